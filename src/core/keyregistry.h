@@ -1,0 +1,44 @@
+#pragma once
+
+#include "core/keyentry.h"
+
+#include <QHash>
+#include <QList>
+#include <QString>
+
+namespace pelisato {
+
+// The index key of a text: each character's code-page-932 code as four upper-case hex digits
+// ("あ" gives 82A0, "A" 0041, "Kあ" 004B82A0); an unencodable character counts as "?" (003F).
+QString CodeKey(const QString &text);
+
+// Every text a key can stand for, with the key strokes that type it and its cycle and variant
+// lists. Filled at start-up, read at every key press. Positions never move once given.
+class KeyRegistry
+{
+public:
+    // Registers text with strokes, then its katakana and its half-width forms with the same
+    // strokes. The first registration of a code key wins; a later one changes nothing.
+    void RegisterKey(const QString &text, const StrokeString &strokes, bool asText = false);
+
+    // Position of text's entry in the key table, or -1 when the text is not registered.
+    int FindKeyEntry(const QString &text) const;
+
+    // Number of entries; the next registration goes to this position.
+    int entryCount() const { return int(table_.size()); }
+
+    // Entry at a position found by FindKeyEntry.
+    const KeyEntry &entry(int position) const { return table_.at(position); }
+
+    // Writable entry, for the start-up steps that fill the cycle and variant lists.
+    KeyEntry &entry(int position) { return table_[position]; }
+
+    // The whole key table, in registration order.
+    const QList<KeyEntry> &keyTable() const { return table_; }
+
+private:
+    QList<KeyEntry> table_;
+    QHash<QString, int> index_;
+};
+
+} // namespace pelisato
