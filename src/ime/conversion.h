@@ -1,0 +1,70 @@
+#pragma once
+
+#include "ime/kanakanjiconverter.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+namespace pelisato {
+
+// The conversion state of one composition: segments, the current segment and the candidate
+// chosen in each. Runs without a screen.
+class Conversion
+{
+public:
+    explicit Conversion(KanaKanjiConverter &converter);
+
+    // Starts converting reading; false (and inactive) when the engine is unavailable or fails.
+    bool start(const QString &reading);
+
+    // Whether a conversion is in progress.
+    bool isActive() const;
+
+    // Next / previous candidate of the current segment, wrapping around.
+    void nextCandidate();
+    void previousCandidate();
+
+    // Chooses candidate i of the current segment (a click in the candidate list).
+    void selectCandidate(int i);
+
+    // Moves the current segment right / left (no wrap).
+    void nextSegment();
+    void previousSegment();
+
+    // Makes the current segment one character longer / shorter.
+    void growSegment();
+    void shrinkSegment();
+
+    // The converted text: the chosen candidate of every segment, joined.
+    QString text() const;
+
+    // The reading the conversion started from.
+    QString reading() const;
+
+    // Segments of text(): count, current, start and length in characters of text().
+    int segmentCount() const;
+    int currentSegment() const;
+    int segmentStart(int i) const;
+    int segmentLength(int i) const;
+
+    // Candidates of the current segment and the index of the chosen one.
+    QStringList candidates() const;
+    int candidateIndex() const;
+
+    // Ends the conversion with the chosen candidates (the engine learns); returns text().
+    QString commit();
+
+    // Ends the conversion without choosing; returns the reading.
+    QString cancel();
+
+private:
+    KanaKanjiConverter &converter_;
+    QString reading_;
+    QList<ConversionSegment> segments_;
+    QList<int> chosen_;
+    int current_ = 0;
+    bool active_ = false;
+};
+
+} // namespace pelisato
