@@ -32,7 +32,8 @@ public:
     void nextSegment();
     void previousSegment();
 
-    // Makes the current segment one character longer / shorter.
+    // Makes the current segment cover one reading character more / less; the segments after
+    // it are redone. Nothing happens at the limits (last segment, one character).
     void growSegment();
     void shrinkSegment();
 
@@ -42,23 +43,31 @@ public:
     // The reading the conversion started from.
     QString reading() const;
 
-    // Segments of text(): count, current, start and length in characters of text().
+    // Segments of text(): count, current, start and length in characters (QString indices)
+    // of text(). Start and length are 0 for a segment that does not exist.
     int segmentCount() const;
     int currentSegment() const;
     int segmentStart(int i) const;
     int segmentLength(int i) const;
 
-    // Candidates of the current segment and the index of the chosen one.
+    // The part of the reading segment i covers (empty when there is no such segment).
+    QString segmentReading(int i) const;
+
+    // Candidates of the current segment and the index of the chosen one (-1 when inactive).
     QStringList candidates() const;
     int candidateIndex() const;
 
-    // Ends the conversion with the chosen candidates (the engine learns); returns text().
+    // Ends the conversion with the chosen candidates (the engine learns); returns text(), or
+    // an empty text when no conversion is active.
     QString commit();
 
     // Ends the conversion without choosing; returns the reading.
     QString cancel();
 
 private:
+    void resize(int delta);
+    void clear();
+
     KanaKanjiConverter &converter_;
     QString reading_;
     QList<ConversionSegment> segments_;

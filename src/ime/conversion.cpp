@@ -1,0 +1,201 @@
+#include "ime/conversion.h"
+
+namespace pelisato {
+
+namespace {
+
+// A segment without candidates would leave nothing to show; its reading stands in.
+QList<ConversionSegment> withCandidates(QList<ConversionSegment> segments)
+{
+    for (ConversionSegment &segment : segments) {
+        if (segment.candidates.isEmpty())
+            segment.candidates.append(segment.reading);
+    }
+    return segments;
+}
+
+} // namespace
+
+Conversion::Conversion(KanaKanjiConverter &converter)
+    : converter_(converter)
+{
+}
+
+bool Conversion::start(const QString &reading)
+{
+    active_ = false;
+    segments_.clear();
+    chosen_.clear();
+    current_ = 0;
+    reading_ = reading;
+    if (reading.isEmpty() || !converter_.isAvailable())
+        return false;
+    segments_ = withCandidates(converter_.convert(reading));
+    if (segments_.isEmpty())
+        return false;
+    chosen_ = QList<int>(segments_.size(), 0);
+    active_ = true;
+    return true;
+}
+
+bool Conversion::isActive() const
+{
+    return active_;
+}
+
+void Conversion::nextCandidate()
+{
+    if (!active_)
+        return;
+    const int count = int(segments_[current_].candidates.size());
+    chosen_[current_] = (chosen_[current_] + 1) % count;
+}
+
+void Conversion::previousCandidate()
+{
+    if (!active_)
+        return;
+    const int count = int(segments_[current_].candidates.size());
+    chosen_[current_] = (chosen_[current_] + count - 1) % count;
+}
+
+void Conversion::selectCandidate(int i)
+{
+    if (!active_ || i < 0 || i >= segments_[current_].candidates.size())
+        return;
+    chosen_[current_] = i;
+}
+
+void Conversion::nextSegment()
+{
+    if (active_ && current_ + 1 < segments_.size())
+        ++current_;
+}
+
+void Conversion::previousSegment()
+{
+    if (active_ && current_ > 0)
+        --current_;
+}
+
+void Conversion::growSegment()
+{
+    resize(1);
+}
+
+void Conversion::shrinkSegment()
+{
+    resize(-1);
+}
+
+void Conversion::resize(int delta)
+{
+    if (!active_)
+        return;
+    const int length = int(segments_[current_].reading.size());
+    // The last segment cannot take characters that are not there, and a segment never
+    // becomes empty; asking the engine anyway would only invite it to misbehave.
+    if (delta < 0 && length + delta < 1)
+        return;
+    if (delta > 0 && current_ + 1 >= segments_.size())
+        return;
+    QList<ConversionSegment> resized = withCandidates(converter_.resizeSegment(current_, delta));
+    if (resized.size() <= current_)
+        return; // The engine lost the segment; keep what the user sees.
+    // Segments before the current one are unchanged, so their choices stand; the engine
+    // redid the rest, which start over at their best candidate.
+    QList<int> chosen(resized.size(), 0);
+    for (int i = 0; i < current_; ++i) {
+        if (chosen_[i] < resized[i].candidates.size())
+            chosen[i] = chosen_[i];
+    }
+    segments_ = resized;
+    chosen_ = chosen;
+}
+
+QString Conversion::text() const
+{
+    QString result;
+    for (int i = 0; i < segments_.size(); ++i)
+        result += segments_[i].candidates[chosen_[i]];
+    return result;
+}
+
+QString Conversion::reading() const
+{
+    return reading_;
+}
+
+int Conversion::segmentCount() const
+{
+    return int(segments_.size());
+}
+
+int Conversion::currentSegment() const
+{
+    return current_;
+}
+
+int Conversion::segmentStart(int i) const
+{
+    int start = 0;
+    for (int j = 0; j < i && j < segments_.size(); ++j)
+        start += segmentLength(j);
+    return start;
+}
+
+int Conversion::segmentLength(int i) const
+{
+    if (i < 0 || i >= segments_.size())
+        return 0;
+    return int(segments_[i].candidates[chosen_[i]].size());
+}
+
+QString Conversion::segmentReading(int i) const
+{
+    if (i < 0 || i >= segments_.size())
+        return QString();
+    return segments_[i].reading;
+}
+
+QStringList Conversion::candidates() const
+{
+    if (!active_)
+        return {};
+    return segments_[current_].candidates;
+}
+
+int Conversion::candidateIndex() const
+{
+    if (!active_)
+        return -1;
+    return chosen_[current_];
+}
+
+QString Conversion::commit()
+{
+    if (!active_)
+        return QString();
+    const QString result = text();
+    converter_.commit(chosen_);
+    clear();
+    return result;
+}
+
+QString Conversion::cancel()
+{
+    const QString result = reading_;
+    clear();
+    return result;
+}
+
+void Conversion::clear()
+{
+    active_ = false;
+    segments_.clear();
+    chosen_.clear();
+    current_ = 0;
+    reading_.clear();
+}
+
+} // namespace pelisato
