@@ -1,0 +1,111 @@
+#include "core/keyboard.h"
+
+#include "core/keykinds.h"
+#include "core/programfolder.h"
+#include "core/stroketable.h"
+#include "core/windowlayout.h"
+#include "text/cp932.h"
+#include "text/kanaconvert.h"
+
+#include <exception>
+
+namespace pelisato {
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// A failing start-up step is skipped; the window opens all the same.
+template <typename Step>
+void guarded(Step step)
+{
+    try {
+        step();
+    } catch (const std::exception &) {
+    }
+}
+
+} // namespace
+
+FixedKeyFace fixedKeyFace(int index)
+{
+    int code = -1;
+    if (index >= 1000)
+        code = index - 1000;
+    else if (index >= 100)
+        code = index + 33000;
+    if (code < 0)
+        return {};
+    const QString character = Cp932Char(code);
+    return {character, ToFullWidth(character)};
+}
+
+Keyboard::Keyboard(QObject *parent) : QObject(parent)
+{
+    for (const KeyPlace &key : windowKeys())
+        keys_.add(key.id);
+}
+
+void Keyboard::Load(const QString &executableFolder)
+{
+    guarded([&] { state_.ProgramFolder = programFolderOf(executableFolder); });
+    guarded([&] { registerStrokeTable(state_.keys); });
+    guarded([&] { labelFixedKeys(); });
+    guarded([&] { labelKindButtons(); });
+    guarded([&] {
+        keys_.setText({KeyArray::ExKey, 0}, u"ﾞ ﾟ"_s);
+        keys_.setText({KeyArray::ExKey, 1}, u"小"_s);
+    });
+    guarded([&] {
+        for (int kind = firstKeyKind; kind <= lastKeyKind; ++kind)
+            state_.LayoutTable.insert(kind, layoutString(kind));
+    });
+    guarded([&] {
+        keys_.setText({KeyArray::Www, 0}, u"www"_s);
+        keys_.setText({KeyArray::UserDef, 0}, u"ﾕｰｻﾞ\r\n定義"_s);
+    });
+    guarded([&] { SelectKeyKind(Hiragana); });
+}
+
+void Keyboard::labelFixedKeys()
+{
+    for (const int index : keys_.indices(KeyArray::Key)) {
+        if (index < 100)
+            continue;
+        const FixedKeyFace fixed = fixedKeyFace(index);
+        keys_.setTag({KeyArray::Key, index}, fixed.tag);
+        keys_.setText({KeyArray::Key, index}, fixed.face);
+    }
+    keys_.setText({KeyArray::Key, 1008}, u"後退"_s);
+    keys_.setText({KeyArray::Key, 1127}, u"削除"_s);
+    keys_.setText({KeyArray::Key, 1032}, u"空白／変換"_s);
+    keys_.setText({KeyArray::Key, 1013}, u"確定／改行"_s);
+}
+
+void Keyboard::labelKindButtons()
+{
+    for (int kind = firstKeyKind; kind <= lastKeyKind; ++kind) {
+        keys_.setText({KeyArray::KeyKind, kind}, kindButtonFace(kind));
+        keys_.setTag({KeyArray::KeyKind, kind}, kindButtonTag(kind));
+    }
+}
+
+void Keyboard::SelectKeyKind(int k)
+{
+    if (state_.PressedKind == 0)
+        state_.PressedKind = firstKeyKind;
+    keys_.setPressed({KeyArray::KeyKind, state_.PressedKind}, false);
+    keys_.setPressed({KeyArray::KeyKind, k}, true);
+    state_.PressedKind = k;
+
+    Q_EMIT inputModeRequested(keys_.tag({KeyArray::KeyKind, k}).toInt());
+
+    const QList<GridFace> faces = gridFaces(k, state_.LayoutTable.value(k));
+    for (int i = 0; i < faces.size(); ++i) {
+        keys_.setText({KeyArray::Key, i}, faces[i].face);
+        keys_.setTag({KeyArray::Key, i}, faces[i].tag);
+    }
+    keys_.setText({KeyArray::ExKey, 1}, sizeKeyFace(k));
+}
+
+} // namespace pelisato

@@ -1,0 +1,56 @@
+#pragma once
+
+#include "core/keyset.h"
+#include "core/windowstate.h"
+
+#include <QObject>
+#include <QString>
+
+namespace pelisato {
+
+// The keyboard window without its screen: the window state, the faces of every key, the
+// start-up sequence and the switching of key kinds.
+class Keyboard final : public QObject
+{
+    Q_OBJECT
+public:
+    explicit Keyboard(QObject *parent = nullptr);
+
+    WindowState &state() { return state_; }
+    const WindowState &state() const { return state_; }
+    KeySet &keys() { return keys_; }
+    const KeySet &keys() const { return keys_; }
+
+    // The start-up sequence: fills the tables, labels every fixed key and selects the hiragana
+    // kind. executableFolder is the folder the program runs from. Each step runs even when an
+    // earlier one failed.
+    void Load(const QString &executableFolder);
+
+    // Selects key kind k (4 to 11): pushes its button in, sets the input mode, relabels the grid.
+    void SelectKeyKind(int k);
+
+    // The key kind whose button is pushed in (0 before the first selection).
+    int pressedKind() const { return state_.PressedKind; }
+
+Q_SIGNALS:
+    // The text area must switch to this input mode.
+    void inputModeRequested(int mode);
+
+private:
+    void labelFixedKeys();
+    void labelKindButtons();
+
+    WindowState state_;
+    KeySet keys_;
+};
+
+// Face and Tag of a fixed key from its index: 1000 and above stand for the character code
+// index - 1000, 100 to 999 for the double-byte code index + 33000.
+struct FixedKeyFace
+{
+    QString tag;
+    QString face;
+};
+FixedKeyFace fixedKeyFace(int index);
+
+} // namespace pelisato

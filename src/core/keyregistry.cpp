@@ -1,0 +1,45 @@
+#include "core/keyregistry.h"
+
+#include "text/cp932.h"
+#include "text/kanaconvert.h"
+
+namespace pelisato {
+
+QString CodeKey(const QString &text)
+{
+    static constexpr char16_t digits[] = u"0123456789ABCDEF";
+    QString key;
+    key.reserve(text.size() * 4);
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        // A surrogate pair is one character that code page 932 cannot encode.
+        const qsizetype length = text.at(i).isHighSurrogate() && i + 1 < text.size() ? 2 : 1;
+        const auto code = uint16_t(Cp932Code(text.mid(i, length)));
+        i += length - 1;
+        for (int shift = 12; shift >= 0; shift -= 4)
+            key.append(QChar(digits[(code >> shift) & 0xF]));
+    }
+    return key;
+}
+
+void KeyRegistry::RegisterKey(const QString &text, const StrokeString &strokes, bool asText)
+{
+    const QString key = CodeKey(text);
+    if (index_.contains(key))
+        return;
+    index_.insert(key, int(table_.size()));
+    table_.append(KeyEntry{asText, strokes, {}, {}});
+
+    const QString katakana = ToKatakana(text);
+    if (katakana != text)
+        RegisterKey(katakana, strokes, asText);
+    const QString halfWidth = ToHalfWidth(text);
+    if (halfWidth != text)
+        RegisterKey(halfWidth, strokes, asText);
+}
+
+int KeyRegistry::FindKeyEntry(const QString &text) const
+{
+    return index_.value(CodeKey(text), -1);
+}
+
+} // namespace pelisato

@@ -1,0 +1,10 @@
+#include "core/programfolder.h"
+
+namespace pelisato {
+
+QString programFolderOf(const QString &folder, QChar separator)
+{
+    return folder.endsWith(separator) ? folder : folder + separator;
+}
+
+} // namespace pelisato

@@ -1,0 +1,140 @@
+#include "widgets/keybutton.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+namespace pelisato {
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+int buttonCode(Qt::MouseButtons buttons)
+{
+    int code = 0;
+    if (buttons & Qt::LeftButton)
+        code |= KeyButton::LeftButton;
+    if (buttons & Qt::RightButton)
+        code |= KeyButton::RightButton;
+    if (buttons & Qt::MiddleButton)
+        code |= KeyButton::MiddleButton;
+    return code;
+}
+
+int shiftCode(Qt::KeyboardModifiers modifiers)
+{
+    int code = 0;
+    if (modifiers & Qt::ShiftModifier)
+        code |= KeyButton::ShiftKey;
+    if (modifiers & Qt::ControlModifier)
+        code |= KeyButton::ControlKey;
+    if (modifiers & Qt::AltModifier)
+        code |= KeyButton::AltKey;
+    return code;
+}
+
+} // namespace
+
+KeyButton::KeyButton(QWidget *parent) : QWidget(parent)
+{
+    setFocusPolicy(Qt::NoFocus);
+    setMouseTracking(true);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void KeyButton::setStrong(bool strong)
+{
+    strong_ = strong;
+    update();
+}
+
+void KeyButton::setPressed(bool pressed)
+{
+    pressed_ = pressed;
+    update();
+}
+
+void KeyButton::setBold(bool bold)
+{
+    bold_ = bold;
+    QFont boldFont = font();
+    boldFont.setBold(bold);
+    setFont(boldFont);
+}
+
+void KeyButton::setText(const QString &text)
+{
+    text_ = text;
+    setAccessibleName(QString(text).replace(u"\r\n"_s, u"\n"_s));
+    update();
+}
+
+QStringList KeyButton::lines() const
+{
+    return text_.split(u"\r\n"_s);
+}
+
+QRectF KeyButton::captionRect() const
+{
+    const QFontMetricsF metrics(font());
+    qreal width = 0;
+    const QStringList captionLines = lines();
+    for (const QString &line : captionLines)
+        width = std::max(width, metrics.horizontalAdvance(line));
+    const qreal height = metrics.height() * captionLines.size();
+    return {(this->width() - width) / 2, (this->height() - height) / 2, width, height};
+}
+
+void KeyButton::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    const int w = width();
+    const int h = height();
+    painter.fillRect(rect(), palette().button());
+
+    const QColor light = palette().color(QPalette::Light);
+    const QColor dark = palette().color(QPalette::Shadow);
+    const QColor upperLeft = pressed_ ? dark : light;
+    const QColor lowerRight = pressed_ ? light : dark;
+    painter.setPen(upperLeft);
+    painter.drawLine(0, 0, w - 1, 0);
+    painter.drawLine(0, 0, 0, h - 1);
+    painter.setPen(lowerRight);
+    painter.drawLine(w - 1, 0, w - 1, h - 1);
+    painter.drawLine(0, h - 1, w - 1, h - 1);
+
+    painter.setPen(palette().color(QPalette::ButtonText));
+    const QRectF caption = captionRect();
+    const QFontMetricsF metrics(font());
+    qreal baseline = caption.top() + metrics.ascent();
+    for (const QString &line : lines()) {
+        painter.drawText(QPointF(caption.left(), baseline), line);
+        baseline += metrics.height();
+    }
+
+    if (strong_) {
+        QPen frame(QColor(255, 0, 0));
+        frame.setWidth(2);
+        frame.setJoinStyle(Qt::MiterJoin);
+        painter.setPen(frame);
+        painter.drawRect(QRectF(4, 4, w - 7, h - 7).adjusted(1, 1, -1, -1));
+    }
+}
+
+void KeyButton::mouseReleaseEvent(QMouseEvent *event)
+{
+    // The release reaches the key the button went down on; it counts only inside that key.
+    const QPointF at = event->position();
+    if (at.x() >= 0 && at.x() < width() && at.y() >= 0 && at.y() < height())
+        Q_EMIT Pushed(buttonCode(event->button()), shiftCode(event->modifiers()), float(at.x()),
+                      float(at.y()));
+}
+
+void KeyButton::mouseMoveEvent(QMouseEvent *event)
+{
+    const QPointF at = event->position();
+    Q_EMIT Hovered(buttonCode(event->buttons()), shiftCode(event->modifiers()), float(at.x()),
+                   float(at.y()));
+}
+
+} // namespace pelisato

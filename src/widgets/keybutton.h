@@ -1,0 +1,62 @@
+#pragma once
+
+#include <QString>
+#include <QWidget>
+
+namespace pelisato {
+
+// One key of the keyboard: a flat face with a one-pixel 3-D edge, a centred caption and an
+// optional red frame. It reports a mouse release inside the key (Pushed) and mouse movement over
+// it (Hovered); what a key means is its owner's business. It never takes the keyboard focus.
+class KeyButton final : public QWidget
+{
+    Q_OBJECT
+public:
+    // Mouse buttons as reported by Pushed and Hovered.
+    enum Button { LeftButton = 1, RightButton = 2, MiddleButton = 4 };
+    // Modifier bits as reported by Pushed and Hovered.
+    enum Shift { ShiftKey = 1, ControlKey = 2, AltKey = 4 };
+
+    explicit KeyButton(QWidget *parent = nullptr);
+
+    // Whether the red highlight frame shows.
+    bool isStrong() const { return strong_; }
+    void setStrong(bool strong);
+
+    // Whether the key is drawn pushed in.
+    bool isPressed() const { return pressed_; }
+    void setPressed(bool pressed);
+
+    // Whether the caption is bold.
+    bool isBold() const { return bold_; }
+    void setBold(bool bold);
+
+    // The caption; CR LF separates lines. Writing lays the caption out again, same text or not.
+    QString text() const { return text_; }
+    void setText(const QString &text);
+
+    // The caption's block (left-aligned lines, centred as a whole) in the key's coordinates.
+    QRectF captionRect() const;
+
+Q_SIGNALS:
+    // A mouse button went up inside the key it went down on.
+    void Pushed(int button, int shift, float x, float y);
+
+    // The mouse moved over the key.
+    void Hovered(int button, int shift, float x, float y);
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+
+private:
+    QStringList lines() const;
+
+    QString text_;
+    bool strong_ = false;
+    bool pressed_ = false;
+    bool bold_ = false;
+};
+
+} // namespace pelisato

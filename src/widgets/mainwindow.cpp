@@ -1,0 +1,118 @@
+#include "widgets/mainwindow.h"
+
+#include "core/keyboard.h"
+#include "core/windowlayout.h"
+#include "widgets/keybutton.h"
+#include "widgets/textarea.h"
+
+namespace pelisato {
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+QRect pixels(const ControlPlace &place)
+{
+    return {place.left / twipsPerPixel, place.top / twipsPerPixel, place.width / twipsPerPixel,
+            place.height / twipsPerPixel};
+}
+
+QString objectNameOf(KeyId id)
+{
+    switch (id.array) {
+    case KeyArray::Key:
+        return u"btnKey(%1)"_s.arg(id.index);
+    case KeyArray::KeyKind:
+        return u"btnKeyKind(%1)"_s.arg(id.index);
+    case KeyArray::ExKey:
+        return u"btnExKey(%1)"_s.arg(id.index);
+    case KeyArray::Www:
+        return u"btnwww"_s;
+    case KeyArray::UserDef:
+        return u"btnUserDef"_s;
+    }
+    return {};
+}
+
+} // namespace
+
+QFont MainWindow::keyboardFont()
+{
+    QFont font;
+    font.setFamilies({u"ＭＳ ゴシック"_s, u"MS Gothic"_s, u"Noto Sans Mono CJK JP"_s,
+                      u"IPAGothic"_s, u"Noto Sans CJK JP"_s});
+    font.setStyleHint(QFont::TypeWriter);
+    font.setPointSizeF(9.75);
+    return font;
+}
+
+MainWindow::MainWindow(Keyboard &keyboard, QWidget *parent)
+    : QWidget(parent, Qt::Tool | Qt::MSWindowsFixedSizeDialogHint), keyboard_(keyboard)
+{
+    setObjectName(u"frmMain"_s);
+    setWindowTitle(u"Pelisato"_s);
+    setFont(keyboardFont());
+    setFixedSize(windowWidthTwips / twipsPerPixel, windowHeightTwips / twipsPerPixel);
+
+    QHash<QString, QWidget *> panels;
+    panels.insert(QString(), this);
+    for (const auto &[name, place] : windowPanels()) {
+        QWidget *panel = name == u"txtText" ? txtText_ = new TextArea(this) : new QWidget(this);
+        panel->setObjectName(name);
+        panel->setGeometry(pixels(place));
+        panels.insert(name, panel);
+    }
+
+    for (const KeyPlace &key : windowKeys()) {
+        auto *button = new KeyButton(panels.value(key.place.panel));
+        button->setObjectName(objectNameOf(key.id));
+        button->setGeometry(pixels(key.place));
+        buttons_.insert(key.id, button);
+        connectKey(key.id, button);
+        showKey(key.id);
+    }
+    connect(&keyboard_.keys(), &KeySet::keyChanged, this, &MainWindow::showKey);
+    txtText_->setFocus();
+}
+
+void MainWindow::showKey(KeyId id)
+{
+    KeyButton *button = buttons_.value(id);
+    if (!button)
+        return;
+    const KeyFace face = keyboard_.keys().face(id);
+    if (button->isBold() != face.bold)
+        button->setBold(face.bold);
+    button->setPressed(face.pressed);
+    button->setStrong(face.strong);
+    button->setText(face.text);
+}
+
+void MainWindow::connectKey(KeyId id, KeyButton *button)
+{
+    const int index = id.index;
+    switch (id.array) {
+    case KeyArray::Key:
+        connect(button, &KeyButton::Pushed, this,
+                [this, index](int b, int s, float x, float y) { Q_EMIT keyPushed(index, b, s, x, y); });
+        connect(button, &KeyButton::Hovered, this,
+                [this, index](int b, int s, float x, float y) { Q_EMIT keyHovered(index, b, s, x, y); });
+        break;
+    case KeyArray::KeyKind:
+        connect(button, &KeyButton::Pushed, this,
+                [this, index] { keyboard_.SelectKeyKind(index); });
+        break;
+    case KeyArray::ExKey:
+        connect(button, &KeyButton::Pushed, this,
+                [this, index](int b, int s, float x, float y) { Q_EMIT exKeyPushed(index, b, s, x, y); });
+        break;
+    case KeyArray::Www:
+        connect(button, &KeyButton::Pushed, this, &MainWindow::wwwPushed);
+        break;
+    case KeyArray::UserDef:
+        connect(button, &KeyButton::Pushed, this, &MainWindow::userDefPushed);
+        break;
+    }
+}
+
+} // namespace pelisato
