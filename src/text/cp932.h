@@ -11,6 +11,8 @@ namespace pelisato {
 // Code page 932 is the Windows form of Shift_JIS; the settings files, the caption's byte count
 // and every length the input method reports are measured in it. Conversion goes through
 // glibc iconv ("CP932"), whose table is Microsoft's (0x8160 is U+FF5E, 0x817C is U+FF0D).
+// Encoding also accepts iconv's one-way mappings (U+00A5 to 0x5C, U+301C to 0x8160 ...), whose
+// bytes decode to the table's own character. A character outside the BMP is not encodable.
 
 // Code of the first character of text as a signed 16-bit number: 0..255 for a single byte,
 // lead * 256 + trail (two's complement) for a double byte, 63 ('?') when not encodable.
@@ -19,7 +21,7 @@ int16_t Cp932Code(const QString &text);
 
 // Character of a code: below 256 (as an unsigned 16-bit pattern) the single-byte character,
 // otherwise the double-byte character with lead byte code / 256 and trail byte code % 256.
-// Returns an empty string when the bytes decode to nothing.
+// Returns an empty string when the bytes do not decode to exactly one character.
 QString Cp932Char(int code);
 
 // Bytes of text in code page 932, or nothing when a character cannot be encoded.
@@ -34,7 +36,8 @@ std::optional<QString> decodeCp932(const QByteArray &bytes);
 // Number of code-page-932 bytes of text (an unencodable character counts as one byte, '?').
 int cp932ByteLength(const QString &text);
 
-// Number of characters of text whose code-page-932 encoding fits in the first byteCount bytes.
+// Number of characters of text whose code-page-932 encoding fits in the first byteCount bytes,
+// counted in UTF-16 units (a QString position); a surrogate pair is never split.
 int charactersInCp932Bytes(const QString &text, int byteCount);
 
 } // namespace pelisato

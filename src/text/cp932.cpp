@@ -1,0 +1,222 @@
+#include "text/cp932.h"
+
+#include <QtGlobal>
+
+#include <array>
+#include <cerrno>
+#include <cstddef>
+#include <iconv.h>
+#include <memory>
+
+namespace pelisato {
+
+namespace {
+
+// No code page 932 code has the lead byte 0xFF, so this pattern can mark "not encodable".
+constexpr uint16_t kNoCode = 0xFFFF;
+constexpr char kReplacement = '?';
+
+// Owns one iconv descriptor; a descriptor carries shift state and must not be shared
+// between threads, so each conversion opens its own (the encode table is built only once).
+class IconvHandle final
+{
+public:
+    IconvHandle(const char *to, const char *from) : cd_(iconv_open(to, from)) {}
+    ~IconvHandle()
+    {
+        if (isValid())
+            iconv_close(cd_);
+    }
+    IconvHandle(const IconvHandle &) = delete;
+    IconvHandle &operator=(const IconvHandle &) = delete;
+
+    bool isValid() const { return cd_ != reinterpret_cast<iconv_t>(-1); }
+    iconv_t get() const { return cd_; }
+
+private:
+    iconv_t cd_;
+};
+
+using CodeTable = std::array<uint16_t, 0x10000>;
+
+// Asks iconv once for every BMP character; surrogates stay unencodable because a character
+// outside the BMP is never part of code page 932.
+std::unique_ptr<CodeTable> buildCodeTable()
+{
+    auto table = std::make_unique<CodeTable>();
+    table->fill(kNoCode);
+    IconvHandle converter("CP932", "UTF-16LE");
+    if (!converter.isValid())
+        qFatal("glibc iconv cannot convert to CP932; the gconv modules are missing");
+    for (uint32_t unit = 0; unit <= 0xFFFF; ++unit) {
+        if (unit >= 0xD800 && unit <= 0xDFFF)
+            continue;
+        char input[2] = {static_cast<char>(unit & 0xFF), static_cast<char>(unit >> 8)};
+        char output[8] = {};
+        char *in = input;
+        char *out = output;
+        size_t inLeft = sizeof input;
+        size_t outLeft = sizeof output;
+        const size_t result = iconv(converter.get(), &in, &inLeft, &out, &outLeft);
+        iconv(converter.get(), nullptr, nullptr, nullptr, nullptr);
+        if (result == static_cast<size_t>(-1) || inLeft != 0)
+            continue;
+        const auto written = sizeof output - outLeft;
+        const auto byte = [&output](int i) { return static_cast<uint16_t>(uint8_t(output[i])); };
+        if (written == 1)
+            (*table)[unit] = byte(0);
+        else if (written == 2)
+            (*table)[unit] = static_cast<uint16_t>(byte(0) << 8 | byte(1));
+    }
+    return table;
+}
+
+const CodeTable &codeTable()
+{
+    // A function-local static is initialised once even when several threads ask at once.
+    static const std::unique_ptr<CodeTable> table = buildCodeTable();
+    return *table;
+}
+
+// One character of text as code page 932 sees it: its code (kNoCode when unencodable) and
+// how many UTF-16 units of the text it takes (2 for a surrogate pair, which is one character).
+struct CharCode
+{
+    uint16_t code;
+    int units;
+};
+
+CharCode charCodeAt(const CodeTable &table, const QString &text, qsizetype i)
+{
+    const QChar c = text.at(i);
+    if (c.isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate())
+        return {kNoCode, 2};
+    return {table[c.unicode()], 1};
+}
+
+int byteLengthOf(uint16_t code)
+{
+    return code == kNoCode || code < 0x100 ? 1 : 2;
+}
+
+void appendCode(QByteArray &bytes, uint16_t code)
+{
+    if (code == kNoCode) {
+        bytes.append(kReplacement);
+    } else if (code < 0x100) {
+        bytes.append(static_cast<char>(code));
+    } else {
+        bytes.append(static_cast<char>(code >> 8));
+        bytes.append(static_cast<char>(code & 0xFF));
+    }
+}
+
+} // namespace
+
+int16_t Cp932Code(const QString &text)
+{
+    if (text.isEmpty())
+        return 0;
+    const uint16_t code = charCodeAt(codeTable(), text, 0).code;
+    return code == kNoCode ? int16_t{kReplacement} : static_cast<int16_t>(code);
+}
+
+QString Cp932Char(int code)
+{
+    const auto pattern = static_cast<uint16_t>(code);
+    QByteArray bytes;
+    if (pattern < 0x100) {
+        bytes.append(static_cast<char>(pattern));
+    } else {
+        bytes.append(static_cast<char>(pattern >> 8));
+        bytes.append(static_cast<char>(pattern & 0xFF));
+    }
+    // Two bytes that are not one double-byte character (0xA140 is "｡@") name no character.
+    const QString text = decodeCp932(bytes).value_or(QString());
+    return text.size() == 1 ? text : QString();
+}
+
+std::optional<QByteArray> encodeCp932(const QString &text)
+{
+    const CodeTable &table = codeTable();
+    QByteArray bytes;
+    bytes.reserve(text.size() * 2);
+    for (qsizetype i = 0; i < text.size();) {
+        const CharCode c = charCodeAt(table, text, i);
+        if (c.code == kNoCode)
+            return std::nullopt;
+        appendCode(bytes, c.code);
+        i += c.units;
+    }
+    return bytes;
+}
+
+QByteArray encodeCp932Lossy(const QString &text)
+{
+    const CodeTable &table = codeTable();
+    QByteArray bytes;
+    bytes.reserve(text.size() * 2);
+    for (qsizetype i = 0; i < text.size();) {
+        const CharCode c = charCodeAt(table, text, i);
+        appendCode(bytes, c.code);
+        i += c.units;
+    }
+    return bytes;
+}
+
+std::optional<QString> decodeCp932(const QByteArray &bytes)
+{
+    if (bytes.isEmpty())
+        return QString();
+    IconvHandle converter("UTF-16LE", "CP932");
+    if (!converter.isValid())
+        return std::nullopt;
+    // Every code page 932 character becomes at most one UTF-16 unit per byte.
+    QByteArray output(bytes.size() * 2, Qt::Uninitialized);
+    QByteArray input = bytes;
+    char *in = input.data();
+    char *out = output.data();
+    size_t inLeft = static_cast<size_t>(input.size());
+    size_t outLeft = static_cast<size_t>(output.size());
+    // A lone lead byte at the end (EINVAL) is as undecodable as an invalid sequence (EILSEQ).
+    if (iconv(converter.get(), &in, &inLeft, &out, &outLeft) == static_cast<size_t>(-1) ||
+        inLeft != 0)
+        return std::nullopt;
+    const auto written = static_cast<qsizetype>(output.size() - static_cast<qsizetype>(outLeft));
+    QString text(written / 2, Qt::Uninitialized);
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const auto low = static_cast<char16_t>(uint8_t(output[2 * i]));
+        const auto high = static_cast<char16_t>(uint8_t(output[2 * i + 1]));
+        text[i] = QChar(static_cast<char16_t>(high << 8 | low));
+    }
+    return text;
+}
+
+int cp932ByteLength(const QString &text)
+{
+    const CodeTable &table = codeTable();
+    int length = 0;
+    for (qsizetype i = 0; i < text.size();) {
+        const CharCode c = charCodeAt(table, text, i);
+        length += byteLengthOf(c.code);
+        i += c.units;
+    }
+    return length;
+}
+
+int charactersInCp932Bytes(const QString &text, int byteCount)
+{
+    const CodeTable &table = codeTable();
+    int used = 0;
+    qsizetype i = 0;
+    while (i < text.size()) {
+        const CharCode c = charCodeAt(table, text, i);
+        used += byteLengthOf(c.code);
+        if (used > byteCount)
+            break;
+        i += c.units;
+    }
+    return static_cast<int>(i);
+}
+
+} // namespace pelisato
