@@ -42,28 +42,29 @@ constexpr WidthPair kKatakanaWidths[] = {
 };
 // clang-format on
 
-constexpr char16_t kFullBase = 0x3000;     // the width table's full forms lie in U+3000..U+30FF
-constexpr char16_t kHalfFirst = 0xFF61;    // ｡
-constexpr char16_t kHalfLast = 0xFF9F;     // ﾟ
-constexpr char16_t kVoiced = 0xFF9E;       // ﾞ
-constexpr char16_t kSemiVoiced = 0xFF9F;   // ﾟ
-constexpr char16_t kAsciiFirst = 0x0021;   // !
-constexpr char16_t kAsciiLast = 0x007E;    // ~
-constexpr char16_t kWideFirst = 0xFF01;    // ！
-constexpr char16_t kWideLast = 0xFF5E;     // ～
+constexpr char16_t kFullBase = 0x3000;   // the width table's full forms lie in U+3000..U+30FF
+constexpr char16_t kHalfFirst = 0xFF61;  // ｡
+constexpr char16_t kHalfLast = 0xFF9F;   // ﾟ
+constexpr char16_t kVoiced = 0xFF9E;     // ﾞ
+constexpr char16_t kSemiVoiced = 0xFF9F; // ﾟ
+constexpr char16_t kAsciiFirst = 0x0021; // !
+constexpr char16_t kAsciiLast = 0x007E;  // ~
+constexpr char16_t kWideFirst = 0xFF01;  // ！
+constexpr char16_t kWideLast = 0xFF5E;   // ～
 constexpr char16_t kWideOffset = kWideFirst - kAsciiFirst;
 constexpr char16_t kIdeographicSpace = 0x3000;
-constexpr char16_t kWideYen = 0xFFE5;      // ￥
-constexpr char16_t kBackslash = 0x005C;    // the character of code 0x5C, shown as the yen sign
+constexpr char16_t kWideYen = 0xFFE5;       // ￥
+constexpr char16_t kBackslash = 0x005C;     // the character of code 0x5C, shown as the yen sign
 constexpr char16_t kHiraganaFirst = 0x3041; // ぁ
 constexpr char16_t kHiraganaLast = 0x3094;  // ゔ
 constexpr char16_t kKanaOffset = 0x60;      // katakana minus hiragana
-constexpr char16_t kKatakanaBothLast = 0x30F3; // ン: the last katakana code page 932 has in hiragana too
+// ン: the last katakana whose hiragana code page 932 has too.
+constexpr char16_t kKatakanaBothLast = 0x30F3;
 
 // Lookup arrays derived from kKatakanaWidths, so a conversion costs one index per character.
 struct WidthTables
 {
-    std::array<std::u16string_view, 0x100> halfOfFull{};          // by full - U+3000
+    std::array<std::u16string_view, 0x100> halfOfFull{};           // by full - U+3000
     std::array<char16_t, kHalfLast - kHalfFirst + 1> fullOfHalf{}; // by half - U+FF61
     // [half letter - U+FF61][0 for ﾞ, 1 for ﾟ]: the voiced letter, or 0 where none exists.
     std::array<std::array<char16_t, 2>, kHalfLast - kHalfFirst + 1> voicedOfHalf{};
@@ -161,7 +162,8 @@ QString ToFullWidth(const QString &text)
             if (i + 1 < text.size()) {
                 const char16_t mark = text.at(i + 1).unicode();
                 if (mark == kVoiced || mark == kSemiVoiced) {
-                    const char16_t voiced = kWidthTables.voicedOfHalf[index][mark == kVoiced ? 0 : 1];
+                    const char16_t voiced =
+                        kWidthTables.voicedOfHalf[index][mark == kVoiced ? 0 : 1];
                     if (voiced != 0) {
                         result.append(QChar(voiced));
                         ++i;

@@ -37,6 +37,7 @@ void TestSymbols::groupsInBuildOrder_data()
     QTest::addColumn<QString>("first");
     QTest::addColumn<QString>("last");
 
+    // clang-format off
     QTest::newRow("Σ") << 0 << u"Σ"_s << 0 << 30 << u"Α"_s << u"￣"_s;
     QTest::newRow("ω") << 1 << u"ω"_s << 1 << 30 << u"α"_s << u"￣"_s;
     QTest::newRow("Д") << 2 << u"Д"_s << 2 << 39 << u"А"_s << u"￣"_s;
@@ -76,6 +77,7 @@ void TestSymbols::groupsInBuildOrder_data()
     QTest::newRow("天使") << 36 << u"天使"_s << 45 << 27 << u"熾天使"_s << u"Angels"_s;
     QTest::newRow("天体") << 37 << u"天体"_s << 46 << 22 << u"太陽"_s << u"Pluto"_s;
     QTest::newRow("温度") << 38 << u"温度"_s << 47 << 37 << u"度"_s << u"Ｒｏ"_s;
+    // clang-format on
 }
 
 void TestSymbols::groupsInBuildOrder()
@@ -158,16 +160,16 @@ void TestSymbols::codePoints_data()
     QTest::newRow("wave dash") << u"々"_s << 8 << QString(QChar(0xFF5E));
     QTest::newRow("full-width wave dash in signs") << u"!?"_s << 26 << QString(QChar(0xFF5E));
     QTest::newRow("full-width minus") << u"〆"_s << 8 << (QChar(0xFF0D) + u"(全角マイナス)"_s);
-    QTest::newRow("quotation dash") << u"〆"_s << 9
-                                    << (QChar(0x2015) + u"(クォーテーションダッシュ)"_s);
+    QTest::newRow("quotation dash")
+        << u"〆"_s << 9 << (QChar(0x2015) + u"(クォーテーションダッシュ)"_s);
     QTest::newRow("parallel") << u"∠"_s << 4 << (QChar(0x2225) + u"(平行)"_s);
     QTest::newRow("negation") << u"＝"_s << 23 << (QChar(0xFFE2) + u"(否定)"_s);
     QTest::newRow("cent") << u"通貨"_s << 15 << (QChar(0xFFE0) + u"(米ほか補助)"_s);
     QTest::newRow("pound") << u"通貨"_s << 17 << (QChar(0xFFE1) + u"(英)"_s);
     QTest::newRow("Greek delta") << u"∀"_s << 4 << (QChar(0x0394) + u"(対称差(Xor))"_s);
     QTest::newRow("n-ary summation") << u"∀"_s << 5 << (QChar(0x2211) + u"(直和集合／総和)"_s);
-    QTest::newRow("angstrom sign") << QString(QChar(0x212B)) << 2
-                                   << (QChar(0x212B) + u"(オングストローム)"_s);
+    QTest::newRow("angstrom sign")
+        << QString(QChar(0x212B)) << 2 << (QChar(0x212B) + u"(オングストローム)"_s);
     QTest::newRow("full-width yen in currencies") << u"通貨"_s << 3 << QString(QChar(0xFFE5));
     QTest::newRow("full-width reverse solidus") << u"通貨"_s << 9 << QString(QChar(0xFF3C));
 }
@@ -194,9 +196,9 @@ void TestSymbols::alphabetGroupsShareTheirAccents()
 
 void TestSymbols::layout()
 {
-    const QString expected =
-        u"Σ,ω,Д,б,Ⅳ,ⅵ,零,①,†,(),ﾞﾟ,々,〆,㈱,㊤,╋,,,,,±,＝,∠,∀,\u212B,㎏,㍉,通貨,,,☆,♪,♀,〒,→,…,!?,,,,"
-        u"元号,月,曜日,干支,星座,天使,天体,温度,,"_s;
+    const QString expected = u"Σ,ω,Д,б,Ⅳ,ⅵ,零,①,†,(),ﾞﾟ,々,〆,㈱,㊤,╋,,,,,±,＝,∠,∀,\u212B,㎏,㍉,"
+                             u"通貨,,,☆,♪,♀,〒,→,…,!?,,,,"
+                             u"元号,月,曜日,干支,星座,天使,天体,温度,,"_s;
     const QString layout = symbolBoardLayout();
     QCOMPARE(layout, expected);
 
@@ -220,8 +222,8 @@ void TestSymbols::lookup_data()
     QTest::newRow("not a head") << u"通"_s << false << QStringList();
     QTest::newRow("empty face") << QString() << false << QStringList();
     QTest::newRow("head with a blank") << u"月 "_s << false << QStringList();
-    QTest::newRow("letter case not significant") << u"σ"_s << true
-                                                 << buildSymbolCatalogue().group(u"Σ"_s);
+    QTest::newRow("letter case not significant")
+        << u"σ"_s << true << buildSymbolCatalogue().group(u"Σ"_s);
 }
 
 void TestSymbols::lookup()

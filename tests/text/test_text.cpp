@@ -155,8 +155,8 @@ void TestText::encode_data()
     QTest::newRow("mixed widths") << u"aあｱ"_s << true << QByteArray("a\x82\xA0\xB1")
                                   << QByteArray("a\x82\xA0\xB1");
     QTest::newRow("reverse solidus") << u"\\"_s << true << QByteArray("\\") << QByteArray("\\");
-    QTest::newRow("unencodable in the middle") << u"aéb"_s << false << QByteArray()
-                                               << QByteArray("a?b");
+    QTest::newRow("unencodable in the middle")
+        << u"aéb"_s << false << QByteArray() << QByteArray("a?b");
     QTest::newRow("surrogate pair becomes one question mark")
         << (u"x"_s + kGrinningFace) << false << QByteArray() << QByteArray("x?");
 }
@@ -398,8 +398,8 @@ void TestText::letterCase_data()
     QTest::newRow("both widths") << u"aZｂＹ"_s << u"AZＢＹ"_s << u"azｂｙ"_s;
     QTest::newRow("range ends") << u"azAZａｚＡＺ"_s << u"AZAZＡＺＡＺ"_s << u"azazａｚａｚ"_s;
     QTest::newRow("non-Latin letters stay") << u"αΣéДあ"_s << u"αΣéДあ"_s << u"αΣéДあ"_s;
-    QTest::newRow("neighbours of the ranges stay") << u"@[`{＠［｀｛"_s << u"@[`{＠［｀｛"_s
-                                                   << u"@[`{＠［｀｛"_s;
+    QTest::newRow("neighbours of the ranges stay")
+        << u"@[`{＠［｀｛"_s << u"@[`{＠［｀｛"_s << u"@[`{＠［｀｛"_s;
 }
 
 void TestText::letterCase()
