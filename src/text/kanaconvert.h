@@ -17,7 +17,8 @@ QString ToHiragana(const QString &text);
 // letter becomes two characters) and the eight marks 。「」、・ー゛゜ to their half-width forms.
 QString ToHalfWidth(const QString &text);
 
-// Reverse of ToHalfWidth; a half-width letter followed by ﾞ or ﾟ becomes one voiced letter.
+// Reverse of ToHalfWidth; a half-width letter followed by ﾞ or ﾟ becomes one voiced letter where
+// code page 932 has one (ﾜﾞ stays two characters), and 0x5C becomes ＼ (not ￥).
 QString ToFullWidth(const QString &text);
 
 // ToKatakana, then ToHalfWidth.
