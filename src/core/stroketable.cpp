@@ -118,7 +118,8 @@ void append(QList<StrokeCell> &cells, const Cell *begin, const Cell *end)
 
 QChar strokeChar(int virtualKey)
 {
-    return Cp932Char(virtualKey & 0xFF).value(0);
+    const QString character = Cp932Char(virtualKey & 0xFF);
+    return character.isEmpty() ? QChar() : character.front();
 }
 
 int virtualKeyOf(QChar stroke)
