@@ -1,0 +1,12 @@
+#include "platform/eventyield.h"
+
+#include <QCoreApplication>
+
+namespace pelisato {
+
+void ProcessEventsYield::yield()
+{
+    QCoreApplication::processEvents();
+}
+
+} // namespace pelisato

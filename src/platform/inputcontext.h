@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QByteArray>
+
+#include <optional>
+
+namespace pelisato {
+
+// The composition of the text area's input method, in the terms the composition writer uses:
+// code-page-932 bytes and byte offsets (the stand-in for the imm32 composition calls), plus the
+// input mode of the text area.
+class InputContext
+{
+public:
+    virtual ~InputContext() = default;
+
+    // The composition string in code page 932 (empty when there is none); nothing on failure.
+    virtual std::optional<QByteArray> compositionString() const = 0;
+
+    // The caret as a byte offset into compositionString(); nothing on failure.
+    virtual std::optional<int> caretByteOffset() const = 0;
+
+    // Enters the one character whose code-page-932 bytes are given at the caret, the caret
+    // moving after it; false when the bytes are not one character.
+    virtual bool setCompositionString(const QByteArray &character) = 0;
+
+    // The input mode (4 hiragana .. 8 half-width alphanumeric).
+    virtual int inputMode() const = 0;
+
+    // Switches the input mode.
+    virtual void setInputMode(int mode) = 0;
+};
+
+} // namespace pelisato
