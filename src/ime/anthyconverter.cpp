@@ -1,0 +1,211 @@
+#include "ime/anthyconverter.h"
+
+#include <anthy/anthy.h>
+
+#include <QDir>
+#include <QFile>
+#include <QSet>
+#include <QtGlobal>
+
+#include <vector>
+
+namespace pelisato {
+
+namespace {
+
+// Anthy is one library-wide state: it is started once for the process and never stopped,
+// since contexts of other converters may still be open.
+enum class StartState { NotTried, Started, Failed };
+
+StartState startState = StartState::NotTried;
+bool contextFailureReported = false;
+
+bool startAnthy(const QByteArray &dictionaryFile)
+{
+    if (startState == StartState::NotTried) {
+        // Anthy finds the home folder through the password database, not $HOME, so its
+        // learning would land in the account's home even when HOME names another one (as it
+        // does under the tests). Kept alive for the process in case Anthy keeps the pointers.
+        static const QByteArray home = QFile::encodeName(QDir::homePath());
+        static QByteArray dictionary;
+        anthy_conf_override("HOME", home.constData());
+        if (!dictionaryFile.isEmpty()) {
+            dictionary = dictionaryFile;
+            anthy_conf_override("DIC_FILE", dictionary.constData());
+        }
+        if (anthy_init() == 0) {
+            startState = StartState::Started;
+        } else {
+            startState = StartState::Failed;
+            qWarning("Kana-kanji conversion is off: Anthy could not start (is its dictionary, "
+                     "package anthy-common, installed?)");
+        }
+    }
+    return startState == StartState::Started;
+}
+
+// Full-width katakana stand for the hiragana reading Anthy converts from. ヴ ヵ ヶ stay: Anthy
+// reads them as they are, and splits the hiragana ゔ badly.
+QString katakanaToHiragana(const QString &text)
+{
+    QString result = text;
+    for (QChar &c : result) {
+        const char16_t u = c.unicode();
+        if ((u >= 0x30A1 && u <= 0x30F3) || u == 0x30FD || u == 0x30FE)
+            c = QChar(char16_t(u - 0x60));
+    }
+    return result;
+}
+
+QString hiraganaToKatakana(const QString &text)
+{
+    QString result = text;
+    for (QChar &c : result) {
+        const char16_t u = c.unicode();
+        if ((u >= 0x3041 && u <= 0x3094) || u == 0x309D || u == 0x309E)
+            c = QChar(char16_t(u + 0x60));
+    }
+    return result;
+}
+
+bool holdsKanji(const QString &text)
+{
+    for (const QChar c : text) {
+        if (c.script() == QChar::Script_Han)
+            return true;
+    }
+    return false;
+}
+
+QString segmentText(anthy_context_t context, int segment, int candidate)
+{
+    const int length = anthy_get_segment(context, segment, candidate, nullptr, 0);
+    if (length < 0)
+        return QString();
+    std::vector<char> buffer(std::size_t(length) + 1);
+    const int written = anthy_get_segment(context, segment, candidate, buffer.data(),
+                                          int(buffer.size()));
+    if (written < 0)
+        return QString();
+    return QString::fromUtf8(buffer.data(), qMin(written, length));
+}
+
+} // namespace
+
+AnthyConverter::AnthyConverter()
+    : AnthyConverter(QByteArray())
+{
+}
+
+AnthyConverter::AnthyConverter(const QByteArray &dictionaryFile)
+{
+    if (!startAnthy(dictionaryFile))
+        return;
+    context_ = anthy_create_context();
+    if (!context_) {
+        if (!contextFailureReported) {
+            contextFailureReported = true;
+            qWarning("Kana-kanji conversion is off: Anthy could not open a conversion context");
+        }
+        return;
+    }
+    anthy_context_set_encoding(context_, ANTHY_UTF8_ENCODING);
+    // AUTO reads a string holding kanji back into kana before converting it (reconversion),
+    // and leaves a kana string as it is.
+    anthy_set_reconversion_mode(context_, ANTHY_RECONVERT_AUTO);
+}
+
+AnthyConverter::~AnthyConverter()
+{
+    if (context_)
+        anthy_release_context(context_);
+}
+
+bool AnthyConverter::isAvailable() const
+{
+    return context_ != nullptr;
+}
+
+QList<ConversionSegment> AnthyConverter::convert(const QString &reading)
+{
+    converting_ = false;
+    anthyIndices_.clear();
+    original_.clear();
+    if (!context_ || reading.isEmpty())
+        return {};
+    const QString input = katakanaToHiragana(reading);
+    if (holdsKanji(input))
+        original_ = reading;
+    if (anthy_set_string(context_, input.toUtf8().constData()) != 0)
+        return {};
+    QList<ConversionSegment> segments = readSegments();
+    converting_ = !segments.isEmpty();
+    return segments;
+}
+
+QList<ConversionSegment> AnthyConverter::resizeSegment(int index, int delta)
+{
+    if (!converting_)
+        return {};
+    anthy_conv_stat stat{};
+    if (anthy_get_stat(context_, &stat) == 0 && index >= 0 && index < stat.nr_segment)
+        anthy_resize_segment(context_, index, delta);
+    return readSegments();
+}
+
+void AnthyConverter::commit(const QList<int> &chosen)
+{
+    if (!converting_)
+        return;
+    converting_ = false;
+    // Anthy learns once every segment is committed, so every one is, even those whose
+    // candidate came from here rather than from Anthy (they commit as the plain reading).
+    for (int segment = 0; segment < anthyIndices_.size(); ++segment) {
+        const QList<int> &indices = anthyIndices_[segment];
+        const int choice = segment < chosen.size() ? chosen[segment] : 0;
+        const int candidate = choice >= 0 && choice < indices.size() ? indices[choice]
+                                                                     : NTH_UNCONVERTED_CANDIDATE;
+        anthy_commit_segment(context_, segment, candidate);
+    }
+    anthyIndices_.clear();
+}
+
+QList<ConversionSegment> AnthyConverter::readSegments()
+{
+    anthyIndices_.clear();
+    anthy_conv_stat stat{};
+    if (anthy_get_stat(context_, &stat) != 0)
+        return {};
+    QList<ConversionSegment> segments;
+    for (int segment = 0; segment < stat.nr_segment; ++segment) {
+        anthy_segment_stat segmentStat{};
+        if (anthy_get_segment_stat(context_, segment, &segmentStat) != 0)
+            return {};
+        ConversionSegment result;
+        result.reading = segmentText(context_, segment, NTH_UNCONVERTED_CANDIDATE);
+        QList<int> indices;
+        QSet<QString> seen;
+        const auto offer = [&](const QString &candidate, int index) {
+            if (candidate.isEmpty() || seen.contains(candidate))
+                return;
+            seen.insert(candidate);
+            result.candidates.append(candidate);
+            indices.append(index);
+        };
+        for (int candidate = 0; candidate < segmentStat.nr_candidate; ++candidate)
+            offer(segmentText(context_, segment, candidate), candidate);
+        // Japanese users expect the reading itself and its katakana form among the candidates.
+        const QString hiragana = segmentText(context_, segment, NTH_HIRAGANA_CANDIDATE);
+        offer(hiragana, NTH_HIRAGANA_CANDIDATE);
+        offer(hiraganaToKatakana(hiragana), NTH_KATAKANA_CANDIDATE);
+        if (stat.nr_segment == 1 && !original_.isEmpty())
+            offer(original_, NTH_UNCONVERTED_CANDIDATE);
+        if (result.candidates.isEmpty())
+            offer(result.reading, NTH_UNCONVERTED_CANDIDATE);
+        segments.append(result);
+        anthyIndices_.append(indices);
+    }
+    return segments;
+}
+
+} // namespace pelisato

@@ -1,0 +1,156 @@
+#include "ime/anthyconverter.h"
+#include "ime/conversion.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QTest>
+
+using namespace pelisato;
+using namespace Qt::StringLiterals;
+
+// The real Anthy, with its learning in the test's private home folder.
+class TestAnthyConverter final : public QObject
+{
+    Q_OBJECT
+
+private:
+    AnthyConverter converter_;
+
+    static QString joinedReadings(const Conversion &conversion)
+    {
+        QString readings;
+        for (int i = 0; i < conversion.segmentCount(); ++i)
+            readings += conversion.segmentReading(i);
+        return readings;
+    }
+
+private Q_SLOTS:
+    void initTestCase() { QVERIFY(converter_.isAvailable()); }
+
+    void offersCandidate_data()
+    {
+        QTest::addColumn<QString>("reading");
+        QTest::addColumn<QString>("candidate");
+        QTest::newRow("かんじ offers 漢字") << u"かんじ"_s << u"漢字"_s;
+        QTest::newRow("かんじ offers 感じ") << u"かんじ"_s << u"感じ"_s;
+        QTest::newRow("reading itself offered") << u"かんじ"_s << u"かんじ"_s;
+        QTest::newRow("katakana form offered") << u"かんじ"_s << u"カンジ"_s;
+        QTest::newRow("reconverted kanji keep themselves") << u"漢字"_s << u"漢字"_s;
+        QTest::newRow("reconverted kanji offer homophones") << u"漢字"_s << u"感じ"_s;
+        QTest::newRow("reconverted kanji offer their reading") << u"漢字"_s << u"かんじ"_s;
+        QTest::newRow("katakana reading converts") << u"カンジ"_s << u"漢字"_s;
+        QTest::newRow("katakana reading keeps itself") << u"カンジ"_s << u"カンジ"_s;
+        QTest::newRow("four-character kanji reconverted") << u"魑魅魍魎"_s << u"魑魅魍魎"_s;
+    }
+
+    void offersCandidate()
+    {
+        QFETCH(QString, reading);
+        QFETCH(QString, candidate);
+        const QList<ConversionSegment> segments = converter_.convert(reading);
+        QCOMPARE(segments.size(), 1);
+        QVERIFY2(segments[0].candidates.contains(candidate),
+                 qPrintable(segments[0].candidates.join(u' ')));
+        QStringList unique = segments[0].candidates;
+        QCOMPARE(unique.removeDuplicates(), 0);
+    }
+
+    void nihongoConvertsToNihongo()
+    {
+        Conversion conversion(converter_);
+        QVERIFY(conversion.start(u"にほんご"_s));
+        QCOMPARE(conversion.text(), u"日本語"_s);
+        QCOMPARE(conversion.cancel(), u"にほんご"_s);
+    }
+
+    void sentenceSegments()
+    {
+        const QString reading = u"きょうはいいてんきですね、さんぽにいきましょう"_s;
+        Conversion conversion(converter_);
+        QVERIFY(conversion.start(reading));
+        QVERIFY(conversion.segmentCount() > 1);
+        QCOMPARE(joinedReadings(conversion), reading);
+        QVERIFY(conversion.text().contains(u"天気"_s));
+        // Segment positions must tile text() exactly, as the composition underlines them.
+        int end = 0;
+        for (int i = 0; i < conversion.segmentCount(); ++i) {
+            QCOMPARE(conversion.segmentStart(i), end);
+            end += conversion.segmentLength(i);
+        }
+        QCOMPARE(end, conversion.text().size());
+    }
+
+    void mixedKanjiAndKanaReconvert()
+    {
+        Conversion conversion(converter_);
+        QVERIFY(conversion.start(u"漢字をかく"_s));
+        QVERIFY2(conversion.candidates().contains(u"漢字を"_s),
+                 qPrintable(conversion.candidates().join(u' ')));
+        QCOMPARE(conversion.cancel(), u"漢字をかく"_s);
+    }
+
+    void resize()
+    {
+        const QString reading = u"わたしのなまえはなかのです"_s;
+        Conversion conversion(converter_);
+        QVERIFY(conversion.start(reading));
+        QCOMPARE(conversion.segmentReading(0), u"わたしの"_s);
+        conversion.shrinkSegment();
+        QCOMPARE(conversion.segmentReading(0), u"わたし"_s);
+        QVERIFY(conversion.candidates().contains(u"私"_s));
+        QCOMPARE(joinedReadings(conversion), reading);
+        conversion.growSegment();
+        conversion.growSegment();
+        QCOMPARE(conversion.segmentReading(0), u"わたしのな"_s);
+        QCOMPARE(joinedReadings(conversion), reading);
+        // The last segment cannot grow; shrinking it splits off its end.
+        while (conversion.currentSegment() + 1 < conversion.segmentCount())
+            conversion.nextSegment();
+        const int count = conversion.segmentCount();
+        conversion.growSegment();
+        QCOMPARE(conversion.segmentCount(), count);
+        conversion.shrinkSegment();
+        QCOMPARE(conversion.segmentCount(), count + 1);
+        QCOMPARE(joinedReadings(conversion), reading);
+    }
+
+    void resizeOutOfRangeKeepsSegments()
+    {
+        const QList<ConversionSegment> segments = converter_.convert(u"にほんご"_s);
+        QCOMPARE(converter_.resizeSegment(5, 1).size(), segments.size());
+        QCOMPARE(converter_.resizeSegment(-1, -1).size(), segments.size());
+        QCOMPARE(converter_.resizeSegment(0, 10).size(), segments.size());
+    }
+
+    void commitLearnsInPrivateHome()
+    {
+        Conversion conversion(converter_);
+        // A candidate added here rather than by Anthy (the katakana form) commits too.
+        QVERIFY(conversion.start(u"かんじ"_s));
+        conversion.selectCandidate(int(conversion.candidates().indexOf(u"カンジ"_s)));
+        QCOMPARE(conversion.commit(), u"カンジ"_s);
+
+        QVERIFY(conversion.start(u"かんじ"_s));
+        const int kanji = int(conversion.candidates().indexOf(u"漢字"_s));
+        QVERIFY(kanji >= 0);
+        conversion.selectCandidate(kanji);
+        QCOMPARE(conversion.commit(), u"漢字"_s);
+        QVERIFY(conversion.start(u"かんじ"_s));
+        QCOMPARE(conversion.text(), u"漢字"_s);
+        conversion.cancel();
+
+        // Anthy must write where HOME points, not into the account's own home.
+        QVERIFY(QFileInfo(QDir::home().filePath(u".anthy"_s)).isDir());
+    }
+
+    void commitWithoutConversionIsHarmless()
+    {
+        AnthyConverter converter;
+        converter.commit({0, 1});
+        QVERIFY(converter.resizeSegment(0, 1).isEmpty());
+        QVERIFY(converter.convert(QString()).isEmpty());
+    }
+};
+
+QTEST_GUILESS_MAIN(TestAnthyConverter)
+#include "test_anthyconverter.moc"
