@@ -84,8 +84,8 @@ QStringList pagerList(const PagerRow &row)
 {
     QStringList list;
     for (int column = 0; column < 10; ++column)
-        list << QString::fromUtf16(kPagerFirstDigits[column]) << QString::fromUtf16(row.results[column])
-             << QString();
+        list << QString::fromUtf16(kPagerFirstDigits[column])
+             << QString::fromUtf16(row.results[column]) << QString();
     return list;
 }
 
@@ -101,8 +101,8 @@ void RegisterCycle(KeyRegistry &registry, const QString &text, const QStringList
 
     // Every step that finds no entry ends the call; what it added so far stays. There is no
     // half-width katakana form: "Kｶ" and "Pｱ" get no lists.
-    if (!resetCycle(registry, text) || !resetCycle(registry, katakana)
-        || !resetCycle(registry, halfWidth))
+    if (!resetCycle(registry, text) || !resetCycle(registry, katakana) ||
+        !resetCycle(registry, halfWidth))
         return;
 
     for (const QString &element : elements) {

@@ -61,10 +61,7 @@ void registerGroup(VariantRegistry &variants, const char16_t *group)
 
 } // namespace
 
-VariantRegistry::VariantRegistry(KeyRegistry &registry)
-    : registry_(registry)
-{
-}
+VariantRegistry::VariantRegistry(KeyRegistry &registry) : registry_(registry) {}
 
 bool VariantRegistry::resetVariants(const QString &text)
 {

@@ -69,8 +69,10 @@ void TestPhoneCycles::multiTapLists_data()
     QTest::addColumn<QString>("key");
     QTest::addColumn<QStringList>("cycle");
 
-    QTest::newRow("Kあ: ten members and あ again") << u"Kあ"_s << texts(u"あ い う え お ぁ ぃ ぅ ぇ ぉ あ"_s);
-    QTest::newRow("Kぉ wraps to the row's start") << u"Kぉ"_s << texts(u"ぉ あ い う え お ぁ ぃ ぅ ぇ ぉ"_s);
+    QTest::newRow("Kあ: ten members and あ again")
+        << u"Kあ"_s << texts(u"あ い う え お ぁ ぃ ぅ ぇ ぉ あ"_s);
+    QTest::newRow("Kぉ wraps to the row's start")
+        << u"Kぉ"_s << texts(u"ぉ あ い う え お ぁ ぃ ぅ ぇ ぉ"_s);
     QTest::newRow("Kか") << u"Kか"_s << texts(u"か き く け こ か"_s);
     QTest::newRow("Kく") << u"Kく"_s << texts(u"く け こ か き く"_s);
     QTest::newRow("Kこ, the row's last member") << u"Kこ"_s << texts(u"こ か き く け こ"_s);

@@ -63,7 +63,8 @@ void TestVariants::startupLists_data()
     // Small and ヴ forms of a vowel, in all three scripts.
     QTest::newRow("あ") << u"あ"_s << QStringList{u"ぁ"_s, u"ヴぁ"_s};
     QTest::newRow("ア") << u"ア"_s << QStringList{u"ァ"_s, u"ヴァ"_s};
-    QTest::newRow("ｱ gets the half-width katakana forms") << u"ｱ"_s << QStringList{u"ｧ"_s, u"ｳﾞｧ"_s};
+    QTest::newRow("ｱ gets the half-width katakana forms")
+        << u"ｱ"_s << QStringList{u"ｧ"_s, u"ｳﾞｧ"_s};
     QTest::newRow("ぁ") << u"ぁ"_s << QStringList{u"ヴぁ"_s};
     QTest::newRow("ァ") << u"ァ"_s << QStringList{u"ヴァ"_s};
     QTest::newRow("ｧ") << u"ｧ"_s << QStringList{u"ｳﾞｧ"_s};
@@ -88,7 +89,8 @@ void TestVariants::startupLists_data()
     QTest::newRow("ヵ") << u"ヵ"_s << QStringList{u"が"_s};
     QTest::newRow("が") << u"が"_s << QStringList{u"か"_s};
     QTest::newRow("カ") << u"カ"_s << QStringList{u"ヵ"_s, u"ガ"_s};
-    QTest::newRow("ｶ keeps ヵ, which has no half-width form") << u"ｶ"_s << QStringList{u"ヵ"_s, u"ｶﾞ"_s};
+    QTest::newRow("ｶ keeps ヵ, which has no half-width form")
+        << u"ｶ"_s << QStringList{u"ヵ"_s, u"ｶﾞ"_s};
     QTest::newRow("ヶ") << u"ヶ"_s << QStringList{u"げ"_s};
 
     // ヴ is katakana: its own half-width form is ｳﾞ.
