@@ -1,0 +1,42 @@
+#!/bin/bash
+# The keyboard window for real: size and title, the key faces after start, and the faces after
+# clicking kind buttons with the mouse. Faces are read through the accessibility tree; keys are
+# found by their place on the window (pixels, relative to the client area).
+# Usage: e2e_window.sh PROGRAM [SCREENSHOT.png]
+source "$(dirname "$0")/lib.sh"
+
+program=${1:?usage: e2e_window.sh PROGRAM [SCREENSHOT.png]}
+screenshot=${2:-}
+
+e2e_start_x
+e2e_start_bus
+e2e_start_app "$program"
+
+size=$(e2e_window_size)
+[[ $size == "528 376" ]] || e2e_fail "client area is $size, expected 528 376"
+title=$(e2e_window_title)
+[[ $title == Pelisato ]] || e2e_fail "title is '$title', expected 'Pelisato'"
+e2e_log "ok: window 'Pelisato', 528 x 376"
+
+# Grid key i of picKeyboard (at 72,136): column i % 10, row i / 10, 32 px a key.
+grid_x() { echo $((72 + 32 * ($1 % 10))); }
+grid_y() { echo $((136 + 32 * ($1 / 10))); }
+
+e2e_expect_face "$(grid_x 9)" "$(grid_y 9)" "あ"      # btnKey(9)
+e2e_expect_face 72 344 "空白／変換"                     # btnKey(1032)
+
+if [[ -n $screenshot ]]; then
+    e2e_screenshot "$screenshot"
+    e2e_log "screenshot: $screenshot"
+fi
+
+# Kind buttons are 64 x 32; click their middles.
+e2e_click 432 48                                        # btnKeyKind(5) at 400,32
+e2e_expect_face "$(grid_x 9)" "$(grid_y 9)" "ア"
+e2e_click 432 112                                       # btnKeyKind(10) at 400,96
+e2e_expect_face "$(grid_x 0)" "$(grid_y 0)" 'ｹｰ\nﾀｲ'
+e2e_click 496 16                                        # btnKeyKind(11) at 464,0
+e2e_expect_face "$(grid_x 40)" "$(grid_y 40)" 'Caps\nLock'
+
+kill -0 "$E2E_APP_PID" 2>/dev/null || e2e_fail "the program ended during the test"
+echo "e2e_window: all checks passed"

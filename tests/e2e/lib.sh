@@ -1,0 +1,154 @@
+# End-to-end test helpers: the real program in a real X window on a private Xvfb, with its own
+# session bus and accessibility bus, driven by xdotool. Source this file from a bash test:
+#   source "$(dirname "$0")/lib.sh"
+#   e2e_start_x; e2e_start_bus; e2e_start_app /path/to/pelisato
+# Everything started here is stopped on exit. Set E2E_KEEP=1 to keep the scratch folder.
+# Packages: see scripts/e2e-deps.txt.
+
+set -euo pipefail
+
+E2E_DIR=$(mktemp -d "${TMPDIR:-/tmp}/pelisato-e2e.XXXXXX")
+E2E_TIMEOUT=${E2E_TIMEOUT:-20}   # seconds any single wait may take
+E2E_LIB_DIR=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+E2E_PIDS=()                      # started processes, stopped in reverse order
+E2E_WINDOW=""                    # X id of the program's window
+
+e2e_log() { echo "e2e: $*" >&2; }
+
+# Stops the test with a message; shows the program's output when there is some.
+e2e_fail() {
+    echo "e2e: FAIL: $*" >&2
+    if [[ -s $E2E_DIR/app.log ]]; then
+        echo "---- program output ----" >&2
+        tail -n 40 "$E2E_DIR/app.log" >&2
+    fi
+    exit 1
+}
+
+e2e_cleanup() {
+    local i
+    for ((i = ${#E2E_PIDS[@]} - 1; i >= 0; i--)); do
+        kill "${E2E_PIDS[i]}" 2>/dev/null || true
+    done
+    for ((i = ${#E2E_PIDS[@]} - 1; i >= 0; i--)); do
+        wait "${E2E_PIDS[i]}" 2>/dev/null || true
+    done
+    if [[ ${E2E_KEEP:-0} == 1 ]]; then e2e_log "kept $E2E_DIR"; else rm -rf "$E2E_DIR"; fi
+}
+trap e2e_cleanup EXIT
+trap 'exit 130' INT TERM
+
+# e2e_require TOOL...: fails naming every missing tool.
+e2e_require() {
+    local missing=() tool
+    for tool in "$@"; do command -v "$tool" >/dev/null || missing+=("$tool"); done
+    ((${#missing[@]} == 0)) || e2e_fail "missing tools: ${missing[*]} (install scripts/e2e-deps.txt)"
+}
+
+# e2e_wait_until WHAT COMMAND...: runs COMMAND every 50 ms until it succeeds or E2E_TIMEOUT ends.
+e2e_wait_until() {
+    local what=$1; shift
+    local deadline=$((SECONDS + E2E_TIMEOUT))
+    until "$@" >/dev/null 2>&1; do
+        ((SECONDS < deadline)) || e2e_fail "timed out after ${E2E_TIMEOUT}s waiting for $what"
+        sleep 0.05
+    done
+}
+
+# Starts Xvfb on a display it picks itself (so parallel runs never collide); exports DISPLAY.
+e2e_start_x() {
+    e2e_require Xvfb xdotool xwininfo
+    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -br 3>"$E2E_DIR/display" \
+        >"$E2E_DIR/xvfb.log" 2>&1 &
+    E2E_PIDS+=($!)
+    e2e_wait_until "Xvfb to pick a display" test -s "$E2E_DIR/display"
+    export DISPLAY=":$(head -n1 "$E2E_DIR/display")"
+    e2e_wait_until "Xvfb on $DISPLAY" xwininfo -root
+}
+
+# Starts a private session bus and turns on Qt's accessibility bridge; the accessibility bus
+# itself is started on demand by the session bus.
+e2e_start_bus() {
+    e2e_require dbus-daemon
+    export XDG_RUNTIME_DIR=$E2E_DIR/runtime
+    mkdir -p -m 700 "$XDG_RUNTIME_DIR"
+    dbus-daemon --session --nofork --print-address=3 3>"$E2E_DIR/bus" 2>"$E2E_DIR/bus.log" &
+    E2E_PIDS+=($!)
+    e2e_wait_until "the session bus" test -s "$E2E_DIR/bus"
+    export DBUS_SESSION_BUS_ADDRESS=$(head -n1 "$E2E_DIR/bus")
+    export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+}
+
+# e2e_start_app PROGRAM [TITLE]: starts PROGRAM with a private HOME and waits for its visible
+# window titled TITLE (default Pelisato); sets E2E_WINDOW.
+e2e_start_app() {
+    local program=$1 title=${2:-Pelisato}
+    [[ -x $program ]] || e2e_fail "no program at $program"
+    mkdir -p "$E2E_DIR/home/.config" "$E2E_DIR/home/.local/share" "$E2E_DIR/home/.cache"
+    HOME=$E2E_DIR/home XDG_CONFIG_HOME=$E2E_DIR/home/.config \
+        XDG_DATA_HOME=$E2E_DIR/home/.local/share XDG_CACHE_HOME=$E2E_DIR/home/.cache \
+        QT_QPA_PLATFORM=xcb "$program" >"$E2E_DIR/app.log" 2>&1 &
+    E2E_APP_PID=$!
+    E2E_PIDS+=($E2E_APP_PID)
+    local deadline=$((SECONDS + E2E_TIMEOUT))
+    until E2E_WINDOW=$(xdotool search --onlyvisible --name "^${title}\$" 2>/dev/null | head -n1) &&
+        [[ -n $E2E_WINDOW ]]; do
+        kill -0 "$E2E_APP_PID" 2>/dev/null || e2e_fail "$program exited before showing its window"
+        ((SECONDS < deadline)) || e2e_fail "no window titled '$title' after ${E2E_TIMEOUT}s"
+        sleep 0.05
+    done
+}
+
+# Prints "WIDTH HEIGHT" of the window's client area (there is no window manager, so no frame).
+e2e_window_size() {
+    xwininfo -id "$E2E_WINDOW" | awk '/Width:/ {w = $2} /Height:/ {h = $2} END {print w, h}'
+}
+
+# Prints the window's title.
+e2e_window_title() { xdotool getwindowname "$E2E_WINDOW"; }
+
+# e2e_click X Y [BUTTON]: presses and releases a mouse button at window-relative pixel X,Y.
+e2e_click() {
+    xdotool mousemove --window "$E2E_WINDOW" --sync "$1" "$2" click "${3:-1}" ||
+        e2e_fail "could not click at $1,$2"
+}
+
+# Gives the window the keyboard focus (there is no window manager to do it).
+e2e_focus() { xdotool windowfocus --sync "$E2E_WINDOW" || e2e_fail "could not focus the window"; }
+
+# e2e_type TEXT / e2e_key KEYSYM...: types into the focused window.
+e2e_type() { xdotool type --delay 20 -- "$1"; }
+e2e_key() { xdotool key --delay 20 -- "$@"; }
+
+# e2e_screenshot FILE: saves the window as a PNG.
+e2e_screenshot() {
+    e2e_require import
+    import -window "$E2E_WINDOW" "$1" || e2e_fail "could not take a screenshot to $1"
+}
+
+# Prints the clipboard's text (nothing when it is empty).
+e2e_clipboard() {
+    e2e_require xclip
+    xclip -o -selection clipboard 2>/dev/null || true
+}
+
+# Prints every named control of the window: ID, X,Y,W,H, ROLE, NAME (see faces.py).
+e2e_faces() { /usr/bin/python3 "$E2E_LIB_DIR/faces.py" "$(e2e_window_title)"; }
+
+# e2e_face_at X Y: prints the name of the control whose top-left corner is at window pixel X,Y.
+e2e_face_at() {
+    e2e_faces 2>/dev/null | awk -F'\t' -v at="$1,$2" '{split($2, r, ","); if (r[1] "," r[2] == at) {print $4; exit}}'
+}
+
+# e2e_expect_face X Y FACE: waits until the control at X,Y shows FACE (line breaks as \n).
+e2e_expect_face() {
+    local x=$1 y=$2 face=$3
+    local deadline=$((SECONDS + E2E_TIMEOUT)) seen
+    until seen=$(e2e_face_at "$x" "$y") && [[ $seen == "$face" ]]; do
+        ((SECONDS < deadline)) ||
+            e2e_fail "the key at $x,$y shows '$seen', expected '$face'" \
+                "($(e2e_faces 2>&1 >/dev/null | tail -n1))"
+        sleep 0.1
+    done
+    e2e_log "ok: the key at $x,$y shows '$face'"
+}
