@@ -1,8 +1,10 @@
 #include "core/keyboard.h"
 
 #include "core/keykinds.h"
+#include "core/phonecycles.h"
 #include "core/programfolder.h"
 #include "core/stroketable.h"
+#include "core/variants.h"
 #include "core/windowlayout.h"
 #include "text/cp932.h"
 #include "text/kanaconvert.h"
@@ -50,6 +52,8 @@ void Keyboard::Load(const QString &executableFolder)
 {
     guarded([&] { state_.ProgramFolder = programFolderOf(executableFolder); });
     guarded([&] { registerStrokeTable(state_.keys); });
+    guarded([&] { registerStartupVariants(state_.keys); });
+    guarded([&] { registerPhoneCycles(state_.keys); });
     guarded([&] { labelFixedKeys(); });
     guarded([&] { labelKindButtons(); });
     guarded([&] {
@@ -58,8 +62,9 @@ void Keyboard::Load(const QString &executableFolder)
     });
     guarded([&] {
         for (int kind = firstKeyKind; kind <= lastKeyKind; ++kind)
-            state_.LayoutTable.insert(kind, layoutString(kind));
+            state_.LayoutTable.insert(kind, kind == SymbolBoard ? symbolBoardLayout() : layoutString(kind));
     });
+    guarded([&] { state_.SymbolCatalogue = buildSymbolCatalogue(); });
     guarded([&] {
         keys_.setText({KeyArray::Www, 0}, u"www"_s);
         keys_.setText({KeyArray::UserDef, 0}, u"ﾕｰｻﾞ\r\n定義"_s);

@@ -2,6 +2,7 @@
 
 #include "core/keyentry.h"
 #include "core/keyregistry.h"
+#include "symbols/symbolcatalogue.h"
 
 #include <QHash>
 #include <QMap>
@@ -17,7 +18,7 @@ struct WindowState
     // Tables.
     KeyRegistry keys;                            // KeyTable and KeyIndex
     QString ProgramFolder;                       // ends in exactly one separator
-    QMap<QString, QStringList> SymbolCatalogue;  // head symbol to its group
+    pelisato::SymbolCatalogue SymbolCatalogue;   // head symbol to its group
     QMap<int, QString> LayoutTable;              // key kind to its layout string
 
     // What the current key press or option choice produces (a copy, never a reference).

@@ -108,6 +108,21 @@ private Q_SLOTS:
         QVERIFY(keyboard.state().keys.FindKeyEntry(keys.keyTag(1032)) >= 0);
     }
 
+    void startUpFillsEveryTable()
+    {
+        Keyboard keyboard;
+        keyboard.Load(u"/"_s);
+        const WindowState &state = keyboard.state();
+        const int ka = state.keys.FindKeyEntry(u"か"_s);
+        QCOMPARE(state.keys.entry(ka).VariantList, (QStringList{u"ヵ"_s, u"が"_s}));
+        const int tapKa = state.keys.FindKeyEntry(u"Kか"_s);
+        QCOMPARE(state.keys.entry(tapKa).CycleList.first(), u"か"_s);
+        QCOMPARE(state.SymbolCatalogue.size(), 39);
+        QCOMPARE(state.LayoutTable.value(9).count(u','), 49);
+        keyboard.SelectKeyKind(9);
+        QVERIFY(state.SymbolCatalogue.contains(keyboard.keys().keyTag(0)));
+    }
+
     void windowHasEveryKeyOnce()
     {
         Keyboard keyboard;
