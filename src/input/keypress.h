@@ -1,0 +1,56 @@
+#pragma once
+
+#include "input/optionmenu.h"
+
+#include <QString>
+
+namespace pelisato {
+
+class Keyboard;
+class PhonePad;
+class TextOutput;
+
+// What a press of a grid or fixed key produces: it looks the key's Tag up, picks the entry into
+// PickedEntry, lets the conversion keys, the phone pad and the option menu have their say, and
+// hands the result to the composition writer (text) or the key-stroke sender (keys). Also moves
+// the red highlight frame with the mouse.
+class KeyPress
+{
+public:
+    // Mouse buttons as the key button reports them.
+    static constexpr int rightButton = 2;
+
+    KeyPress(Keyboard &keyboard, TextOutput &output, PhonePad &phonePad, MenuPopup &popup);
+
+    // A mouse button went up over btnKey(index).
+    void pushed(int index, int button);
+
+    // The mouse moved over btnKey(index).
+    void hovered(int index);
+
+    // The character-option menu: offers options and, after the popup closed, leaves the choice
+    // (if any) in PickedEntry. Returns whether an item was chosen.
+    bool offerOptions(const QStringList &options);
+
+    // The click handler of the option menu's item index: its Tag's entry, or its Tag as text.
+    void chooseOption(int index);
+
+    // The option menu's items.
+    const OptionMenu &optionMenu() const { return menu_; }
+    OptionMenu &optionMenu() { return menu_; }
+
+    // Output of PickedEntry: text through the composition writer, keys through the sender.
+    void output();
+
+private:
+    void setModeFromKind();
+    bool conversionKey();
+
+    Keyboard &keyboard_;
+    TextOutput &output_;
+    PhonePad &phonePad_;
+    MenuPopup &popup_;
+    OptionMenu menu_;
+};
+
+} // namespace pelisato
