@@ -400,6 +400,15 @@ bool InputMethod::typeCharacterKey(int virtualKey, KeyModifiers modifiers)
     const auto character = layoutCharacter(virtualKey, modifiers.shift);
     if (!character)
         return false;
+    // A sign can finish a syllable ("n'" is ん).
+    if (kanaMode && !pending_.isEmpty()) {
+        const QString s = pending_ + character->ascii;
+        if (table_->rule(s) || table_->isPrefixOfLonger(s)) {
+            feedLetter(character->ascii);
+            changed();
+            return true;
+        }
+    }
     finalizePending();
     if (kanaMode)
         insertElement({kanaForm(QString(character->kana)), QString(character->ascii), false});

@@ -1,0 +1,598 @@
+#include "core/stroketable.h"
+#include "ime/inputmethod.h"
+#include "ime/inputmethodcontext.h"
+#include "platform/virtualkey.h"
+#include "support/fakeconverter.h"
+#include "text/kanaconvert.h"
+
+#include <QSignalSpy>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+using namespace pelisato;
+
+namespace {
+
+// Types a stroke string as the stroke sender does: a Shift in the string stays down for every
+// key after it.
+void typeStrokes(InputMethod &ime, const QString &strokes)
+{
+    KeyModifiers modifiers;
+    for (QChar c : strokes) {
+        const int key = virtualKeyOf(c);
+        if (key == vk::Shift) {
+            modifiers.shift = true;
+            continue;
+        }
+        ime.processKey(key, modifiers);
+    }
+}
+
+// Types ASCII text on the Japanese layout: letters as letter keys (capitals with Shift),
+// everything else as the key the layout types it with.
+void typeText(InputMethod &ime, const QString &text)
+{
+    for (QChar c : text) {
+        const char16_t u = c.unicode();
+        if (u >= u'a' && u <= u'z')
+            ime.processKey(u - u'a' + 0x41);
+        else if (u >= u'A' && u <= u'Z')
+            ime.processKey(u - u'A' + 0x41, {.shift = true});
+        else if (u >= u'0' && u <= u'9')
+            ime.processKey(u);
+        else {
+            static const QHash<char16_t, QPair<int, bool>> keys{
+                {u',', {0xBC, false}}, {u'.', {0xBE, false}}, {u'-', {0xBD, false}},
+                {u'[', {0xDB, false}}, {u']', {0xDD, false}}, {u'/', {0xBF, false}},
+                {u'\\', {0xDC, false}}, {u'~', {0xDE, true}}, {u'\'', {0x37, true}},
+                {u'!', {0x31, true}},
+            };
+            const auto key = keys.value(u, {0, false});
+            QVERIFY2(key.first != 0, "no key for a character of the test");
+            ime.processKey(key.first, {.shift = key.second});
+        }
+    }
+}
+
+// Collects what the engine commits.
+struct Commits
+{
+    explicit Commits(InputMethod &ime)
+    {
+        QObject::connect(&ime, &InputMethod::committed, [this](const QString &t) { texts << t; });
+    }
+    QStringList texts;
+};
+
+bool isLatinLetter(const QString &text)
+{
+    const QString half = ToHalfWidth(text);
+    return half.size() == 1 && half.at(0).isLetter() && half.at(0).unicode() < 0x80;
+}
+
+} // namespace
+
+class TestInputMethod : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void strokeTableCell_data();
+    void strokeTableCell();
+    void romaji_data();
+    void romaji();
+    void pendingConsonantShows_data();
+    void pendingConsonantShows();
+    void punctuation_data();
+    void punctuation();
+    void editing_data();
+    void editing();
+    void enterCommitsAndEscapeCancels();
+    void spaceWithoutComposition_data();
+    void spaceWithoutComposition();
+    void keysWithoutCompositionPass_data();
+    void keysWithoutCompositionPass();
+    void keyWithoutMeaningCommitsFirst();
+    void functionKeys_data();
+    void functionKeys();
+    void conversionCandidatesAndCommit();
+    void conversionEscapeReturnsToReading();
+    void conversionSegmentsAndResize();
+    void conversionLetterCommitsThenTypes();
+    void conversionUnavailableKeepsReading();
+    void candidateClickChooses();
+    void setStringEntersAtCaret();
+    void contextReportsBytes();
+    void testRomajiTable();
+};
+
+void TestInputMethod::strokeTableCell_data()
+{
+    QTest::addColumn<QString>("strokes");
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<bool>("capsLock");
+    QTest::addColumn<QString>("expected");
+
+    const QList<StrokeCell> cells = strokeTable();
+    QVERIFY(cells.size() >= 200);
+    for (const StrokeCell &cell : cells) {
+        const QString &text = cell.text;
+        // Phone-pad and function-key Tags and the control keys type no composition.
+        if (text.isEmpty() || text.startsWith(u'K') || text.startsWith(u'P')
+            || text.startsWith(u'F') || text.at(0).unicode() < 0x20 || text == u"\x7F"_s
+            || QStringLiteral("←↑↓→").contains(text))
+            continue;
+        const QByteArray name = text.toUtf8();
+        if (isLatinLetter(text)) {
+            // The letter cells are the keys of the Latin kinds: lower case unless Shift, so
+            // with Caps Lock they type what they show, and without it the other case.
+            const QString swapped = text.at(0).isUpper() ? toLowerLatin(text) : toUpperLatin(text);
+            QTest::newRow(name + " mode 7 caps") << cell.strokes << 7 << true << text;
+            QTest::newRow(name + " mode 8 caps") << cell.strokes << 8 << true << ToHalfWidth(text);
+            QTest::newRow(name + " mode 7") << cell.strokes << 7 << false << swapped;
+            QTest::newRow(name + " mode 8") << cell.strokes << 8 << false << ToHalfWidth(swapped);
+        } else if (text == u"[" || text == u"]") {
+            // The ASCII brackets share their keys with 「 」; they are the half-width form.
+            QTest::newRow(name + " mode 8") << cell.strokes << 8 << false << text;
+        } else {
+            QTest::newRow(name + " mode 4") << cell.strokes << 4 << false << text;
+            QTest::newRow(name + " mode 5") << cell.strokes << 5 << false << ToKatakana(text);
+            QTest::newRow(name + " mode 6") << cell.strokes << 6 << false << ToHalfKatakana(text);
+        }
+    }
+}
+
+void TestInputMethod::strokeTableCell()
+{
+    QFETCH(QString, strokes);
+    QFETCH(int, mode);
+    QFETCH(bool, capsLock);
+    QFETCH(QString, expected);
+    InputMethod ime;
+    ime.setMode(mode);
+    ime.setCapsLock(capsLock);
+    typeStrokes(ime, strokes);
+    QCOMPARE(ime.compositionText(), expected);
+    QCOMPARE(ime.caret(), expected.size());
+}
+
+void TestInputMethod::romaji_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("committed");
+    QTest::newRow("shi si") << u"shisi"_s << u"しし"_s;
+    QTest::newRow("chi ti tsu tu") << u"chititsutu"_s << u"ちちつつ"_s;
+    QTest::newRow("fu hu") << u"fuhu"_s << u"ふふ"_s;
+    QTest::newRow("ja zya jya") << u"jazyajya"_s << u"じゃじゃじゃ"_s;
+    QTest::newRow("doubled consonant") << u"kitte"_s << u"きって"_s;
+    QTest::newRow("tch") << u"matcha"_s << u"まっちゃ"_s;
+    QTest::newRow("n before consonant") << u"kanji"_s << u"かんじ"_s;
+    QTest::newRow("nn then vowel") << u"konnichiha"_s << u"こんいちは"_s;
+    QTest::newRow("nn then n") << u"konnnichiha"_s << u"こんにちは"_s;
+    QTest::newRow("n before vowel") << u"kana"_s << u"かな"_s;
+    QTest::newRow("n apostrophe") << u"kin'en"_s << u"きんえん"_s;
+    QTest::newRow("n before y") << u"nyuu"_s << u"にゅう"_s;
+    QTest::newRow("trailing n at commit") << u"hon"_s << u"ほん"_s;
+    QTest::newRow("x small") << u"xaxtu"_s << u"ぁっ"_s;
+    QTest::newRow("lka lke") << u"lkalke"_s << u"ヵヶ"_s;
+    QTest::newRow("v row") << u"vavivuvevo"_s << u"ヴぁヴぃヴヴぇヴぉ"_s;
+    QTest::newRow("wi we") << u"wiwe"_s << u"ゐゑ"_s;
+    QTest::newRow("unknown letters stay") << u"qk"_s << u"ｑｋ"_s;
+    QTest::newRow("capital stays a letter") << u"Ka"_s << u"Ｋあ"_s;
+}
+
+void TestInputMethod::romaji()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, committed);
+    InputMethod ime;
+    Commits commits(ime);
+    typeText(ime, typed);
+    QVERIFY(ime.processKey(vk::Return));
+    QCOMPARE(commits.texts, QStringList{committed});
+    QVERIFY(!ime.hasComposition());
+}
+
+void TestInputMethod::pendingConsonantShows_data()
+{
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<int>("caret");
+    QTest::newRow("k in hiragana") << 4 << u"k"_s << u"ｋ"_s << 1;
+    QTest::newRow("ky after kana") << 4 << u"aky"_s << u"あｋｙ"_s << 3;
+    QTest::newRow("k in half-width katakana") << 6 << u"k"_s << u"k"_s << 1;
+    QTest::newRow("doubled waits") << 5 << u"kk"_s << u"ッｋ"_s << 2;
+    QTest::newRow("n waits") << 4 << u"kan"_s << u"かｎ"_s << 2;
+}
+
+void TestInputMethod::pendingConsonantShows()
+{
+    QFETCH(int, mode);
+    QFETCH(QString, typed);
+    QFETCH(QString, shown);
+    QFETCH(int, caret);
+    InputMethod ime;
+    ime.setMode(mode);
+    typeText(ime, typed);
+    QCOMPARE(ime.compositionText(), shown);
+    QCOMPARE(ime.caret(), caret);
+}
+
+void TestInputMethod::punctuation_data()
+{
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<QString>("shown");
+    const QString typed = u",.-[]/\\~"_s;
+    QTest::newRow("hiragana") << 4 << u"、。ー「」・￥～"_s;
+    QTest::newRow("katakana") << 5 << u"、。ー「」・￥～"_s;
+    QTest::newRow("half-width katakana") << 6 << ToHalfWidth(u"、。ー「」・￥～"_s);
+    QTest::newRow("full-width") << 7 << u"，．－［］／￥～"_s;
+    QTest::newRow("half-width") << 8 << u",.-[]/\\~"_s;
+}
+
+void TestInputMethod::punctuation()
+{
+    QFETCH(int, mode);
+    QFETCH(QString, shown);
+    InputMethod ime;
+    ime.setMode(mode);
+    typeText(ime, u",.-[]/\\~"_s);
+    QCOMPARE(ime.compositionText(), shown);
+}
+
+void TestInputMethod::editing_data()
+{
+    // Keys after typing; then the composition and its caret.
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QList<int>>("keys");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<int>("caret");
+    QTest::newRow("back space removes a pending letter first")
+        << u"aky"_s << QList<int>{vk::Back} << u"あｋ"_s << 2;
+    QTest::newRow("back space removes the kana before the caret")
+        << u"aiu"_s << QList<int>{vk::Back} << u"あい"_s << 2;
+    QTest::newRow("back space at caret 0 does nothing")
+        << u"aiu"_s << QList<int>{vk::Home, vk::Back} << u"あいう"_s << 0;
+    QTest::newRow("delete after the caret")
+        << u"aiu"_s << QList<int>{vk::Left, vk::Left, vk::Delete} << u"あう"_s << 1;
+    QTest::newRow("delete at the end does nothing")
+        << u"aiu"_s << QList<int>{vk::Delete} << u"あいう"_s << 3;
+    QTest::newRow("left stops at 0")
+        << u"ai"_s << QList<int>{vk::Left, vk::Left, vk::Left} << u"あい"_s << 0;
+    QTest::newRow("right stops at the end")
+        << u"ai"_s << QList<int>{vk::Home, vk::Right, vk::Right, vk::Right} << u"あい"_s << 2;
+    QTest::newRow("moving resolves a pending n")
+        << u"kan"_s << QList<int>{vk::Left} << u"かん"_s << 1;
+    QTest::newRow("typing at the caret inserts")
+        << u"au"_s << QList<int>{vk::Left, 0x49} << u"あいう"_s << 2;
+    QTest::newRow("home then end") << u"aiu"_s << QList<int>{vk::Home, vk::End} << u"あいう"_s << 3;
+}
+
+void TestInputMethod::editing()
+{
+    QFETCH(QString, typed);
+    QFETCH(QList<int>, keys);
+    QFETCH(QString, shown);
+    QFETCH(int, caret);
+    InputMethod ime;
+    typeText(ime, typed);
+    for (int key : keys)
+        QVERIFY(ime.processKey(key));
+    QCOMPARE(ime.compositionText(), shown);
+    QCOMPARE(ime.caret(), caret);
+}
+
+void TestInputMethod::enterCommitsAndEscapeCancels()
+{
+    InputMethod ime;
+    Commits commits(ime);
+    typeText(ime, u"ai"_s);
+    QVERIFY(ime.processKey(vk::Escape));
+    QVERIFY(!ime.hasComposition());
+    QVERIFY(commits.texts.isEmpty());
+    typeText(ime, u"ue"_s);
+    QVERIFY(ime.processKey(vk::Return));
+    QCOMPARE(commits.texts, QStringList{u"うえ"_s});
+    // Back space over the last character ends the composition: the next Enter is the text
+    // area's.
+    typeText(ime, u"o"_s);
+    QVERIFY(ime.processKey(vk::Back));
+    QVERIFY(!ime.hasComposition());
+    QVERIFY(!ime.processKey(vk::Return));
+}
+
+void TestInputMethod::spaceWithoutComposition_data()
+{
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<QString>("space");
+    QTest::newRow("hiragana") << 4 << u"\u3000"_s;
+    QTest::newRow("katakana") << 5 << u"\u3000"_s;
+    QTest::newRow("half-width katakana") << 6 << u" "_s;
+    QTest::newRow("full-width") << 7 << u"\u3000"_s;
+    QTest::newRow("half-width") << 8 << u" "_s;
+}
+
+void TestInputMethod::spaceWithoutComposition()
+{
+    QFETCH(int, mode);
+    QFETCH(QString, space);
+    InputMethod ime;
+    ime.setMode(mode);
+    Commits commits(ime);
+    QVERIFY(ime.processKey(vk::Space));
+    QCOMPARE(commits.texts, QStringList{space});
+    QVERIFY(!ime.hasComposition());
+}
+
+void TestInputMethod::keysWithoutCompositionPass_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<bool>("ctrl");
+    QTest::newRow("enter") << vk::Return << false;
+    QTest::newRow("back space") << vk::Back << false;
+    QTest::newRow("delete") << vk::Delete << false;
+    QTest::newRow("left") << vk::Left << false;
+    QTest::newRow("tab") << vk::Tab << false;
+    QTest::newRow("F6") << vk::F6 << false;
+    QTest::newRow("F10") << vk::F10 << false;
+    QTest::newRow("escape") << vk::Escape << false;
+    QTest::newRow("ctrl+Z") << 0x5A << true;
+    QTest::newRow("shift alone") << vk::Shift << false;
+}
+
+void TestInputMethod::keysWithoutCompositionPass()
+{
+    QFETCH(int, key);
+    QFETCH(bool, ctrl);
+    InputMethod ime;
+    Commits commits(ime);
+    QVERIFY(!ime.processKey(key, {.ctrl = ctrl}));
+    QVERIFY(!ime.hasComposition());
+    QVERIFY(commits.texts.isEmpty());
+}
+
+void TestInputMethod::keyWithoutMeaningCommitsFirst()
+{
+    InputMethod ime;
+    Commits commits(ime);
+    typeText(ime, u"ka"_s);
+    QVERIFY(!ime.processKey(vk::Tab));
+    QCOMPARE(commits.texts, QStringList{u"か"_s});
+    typeText(ime, u"ki"_s);
+    QVERIFY(!ime.processKey(0x5A, {.ctrl = true}));
+    QCOMPARE(commits.texts, (QStringList{u"か"_s, u"き"_s}));
+    // Shift alone neither commits nor passes anything of the composition.
+    typeText(ime, u"ku"_s);
+    QVERIFY(!ime.processKey(vk::Shift));
+    QCOMPARE(ime.compositionText(), u"く"_s);
+}
+
+void TestInputMethod::functionKeys_data()
+{
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QList<int>>("keys");
+    QTest::addColumn<QStringList>("shown"); // after each key
+    QTest::newRow("kana F7 gives katakana")
+        << 4 << u"kana"_s << QList<int>{vk::F7} << QStringList{u"カナ"_s};
+    QTest::newRow("F10 cycles lower, upper, capitalised")
+        << 4 << u"ka"_s << QList<int>{vk::F10, vk::F10, vk::F10, vk::F10}
+        << QStringList{u"ka"_s, u"KA"_s, u"Ka"_s, u"ka"_s};
+    QTest::newRow("F9 cycles in full width")
+        << 4 << u"ka"_s << QList<int>{vk::F9, vk::F9, vk::F9}
+        << QStringList{u"ｋａ"_s, u"ＫＡ"_s, u"Ｋａ"_s};
+    QTest::newRow("F8 then F6 back to hiragana")
+        << 4 << u"kanji"_s << QList<int>{vk::F8, vk::F6} << QStringList{u"ｶﾝｼﾞ"_s, u"かんじ"_s};
+    QTest::newRow("F10 then F7 reads the romaji again")
+        << 4 << u"kitte"_s << QList<int>{vk::F10, vk::F7} << QStringList{u"kitte"_s, u"キッテ"_s};
+    QTest::newRow("F9 then F10 starts at lower case")
+        << 4 << u"ka"_s << QList<int>{vk::F9, vk::F10} << QStringList{u"ｋａ"_s, u"ka"_s};
+    QTest::newRow("letters typed in half-width mode, F6")
+        << 8 << u"kana"_s << QList<int>{vk::F6} << QStringList{u"かな"_s};
+    QTest::newRow("pending n resolved")
+        << 4 << u"hon"_s << QList<int>{vk::F7} << QStringList{u"ホン"_s};
+}
+
+void TestInputMethod::functionKeys()
+{
+    QFETCH(int, mode);
+    QFETCH(QString, typed);
+    QFETCH(QList<int>, keys);
+    QFETCH(QStringList, shown);
+    InputMethod ime;
+    ime.setMode(mode);
+    typeText(ime, typed);
+    for (int i = 0; i < keys.size(); ++i) {
+        QVERIFY(ime.processKey(keys[i]));
+        QCOMPARE(ime.compositionText(), shown[i]);
+        QCOMPARE(ime.caret(), shown[i].size());
+    }
+    // A new run of the same key after another key starts the cycle again.
+    Commits commits(ime);
+    QVERIFY(ime.processKey(vk::Return));
+    QCOMPARE(commits.texts, QStringList{shown.last()});
+}
+
+void TestInputMethod::conversionCandidatesAndCommit()
+{
+    FakeConverter converter;
+    converter.addWord(u"かんじ"_s, {u"漢字"_s, u"感じ"_s, u"幹事"_s});
+    InputMethod ime(&converter);
+    Commits commits(ime);
+    typeText(ime, u"kanji"_s);
+    QVERIFY(ime.processKey(vk::Space));
+    QVERIFY(ime.isConverting());
+    QCOMPARE(ime.compositionText(), u"漢字"_s);
+    QVERIFY(!ime.isCandidateListOpen());
+    QVERIFY(ime.processKey(vk::Space));
+    QCOMPARE(ime.compositionText(), u"感じ"_s);
+    QVERIFY(ime.isCandidateListOpen());
+    QCOMPARE(ime.candidates(), (QStringList{u"漢字"_s, u"感じ"_s, u"幹事"_s}));
+    QCOMPARE(ime.candidateIndex(), 1);
+    QVERIFY(ime.processKey(vk::Down));
+    QCOMPARE(ime.compositionText(), u"幹事"_s);
+    QVERIFY(ime.processKey(vk::Up));
+    QVERIFY(ime.processKey(vk::Up));
+    QCOMPARE(ime.compositionText(), u"漢字"_s);
+    QVERIFY(ime.processKey(vk::Return));
+    QCOMPARE(commits.texts, QStringList{u"漢字"_s});
+    QCOMPARE(converter.commits().size(), 1);
+    QCOMPARE(converter.commits().first().chosen, QList<int>{0});
+    QVERIFY(!ime.hasComposition());
+}
+
+void TestInputMethod::conversionEscapeReturnsToReading()
+{
+    FakeConverter converter;
+    converter.addWord(u"かんじ"_s, {u"漢字"_s});
+    InputMethod ime(&converter);
+    Commits commits(ime);
+    typeText(ime, u"kanji"_s);
+    ime.processKey(vk::Space);
+    QVERIFY(ime.processKey(vk::Escape));
+    QVERIFY(!ime.isConverting());
+    QCOMPARE(ime.compositionText(), u"かんじ"_s);
+    // The romaji survives the round trip.
+    QVERIFY(ime.processKey(vk::F10));
+    QCOMPARE(ime.compositionText(), u"kanji"_s);
+    QVERIFY(commits.texts.isEmpty());
+    QVERIFY(converter.commits().isEmpty());
+}
+
+void TestInputMethod::conversionSegmentsAndResize()
+{
+    FakeConverter converter;
+    converter.addSplit(u"わたしのなまえ"_s, {u"わたしの"_s, u"なまえ"_s});
+    converter.addWord(u"わたしの"_s, {u"私の"_s});
+    converter.addWord(u"なまえ"_s, {u"名前"_s, u"なまえ"_s});
+    InputMethod ime(&converter);
+    Commits commits(ime);
+    typeText(ime, u"watashinonamae"_s);
+    ime.processKey(vk::Space);
+    QCOMPARE(ime.compositionText(), u"私の名前"_s);
+    QCOMPARE(ime.segmentCount(), 2);
+    QCOMPARE(ime.currentSegment(), 0);
+    QCOMPARE(ime.segmentStart(1), 2);
+    QCOMPARE(ime.segmentLength(1), 2);
+    QVERIFY(ime.processKey(vk::Right));
+    QCOMPARE(ime.currentSegment(), 1);
+    QVERIFY(ime.processKey(vk::Space));
+    QCOMPARE(ime.compositionText(), u"私のなまえ"_s);
+    QVERIFY(ime.processKey(vk::Left));
+    QCOMPARE(ime.currentSegment(), 0);
+    QVERIFY(!ime.isCandidateListOpen());
+    QVERIFY(ime.processKey(vk::Left, {.shift = true}));
+    QCOMPARE(converter.resizes().size(), 1);
+    QCOMPARE(converter.resizes().first(), qMakePair(0, -1));
+    QCOMPARE(converter.currentParts(), (QStringList{u"わたし"_s, u"のなまえ"_s}));
+    QVERIFY(ime.processKey(vk::Right, {.shift = true}));
+    QCOMPARE(converter.resizes().last(), qMakePair(0, 1));
+    QVERIFY(ime.processKey(vk::Return));
+    QCOMPARE(commits.texts.size(), 1);
+}
+
+void TestInputMethod::conversionLetterCommitsThenTypes()
+{
+    FakeConverter converter;
+    converter.addWord(u"かんじ"_s, {u"漢字"_s});
+    InputMethod ime(&converter);
+    Commits commits(ime);
+    typeText(ime, u"kanji"_s);
+    ime.processKey(vk::Space);
+    QVERIFY(ime.processKey(0x41));
+    QCOMPARE(commits.texts, QStringList{u"漢字"_s});
+    QCOMPARE(ime.compositionText(), u"あ"_s);
+    ime.processKey(vk::Space);
+    QVERIFY(!ime.processKey(vk::Tab));
+    QCOMPARE(commits.texts, (QStringList{u"漢字"_s, u"あ"_s}));
+}
+
+void TestInputMethod::conversionUnavailableKeepsReading()
+{
+    FakeConverter converter;
+    converter.setAvailable(false);
+    InputMethod ime(&converter);
+    QSignalSpy unavailable(&ime, &InputMethod::conversionUnavailable);
+    typeText(ime, u"kan"_s);
+    QVERIFY(ime.processKey(vk::Space));
+    QVERIFY(!ime.isConverting());
+    QCOMPARE(ime.compositionText(), u"かん"_s);
+    QCOMPARE(unavailable.count(), 1);
+
+    InputMethod none;
+    typeText(none, u"ka"_s);
+    QVERIFY(none.processKey(vk::Space));
+    QCOMPARE(none.compositionText(), u"か"_s);
+}
+
+void TestInputMethod::candidateClickChooses()
+{
+    FakeConverter converter;
+    converter.addWord(u"かんじ"_s, {u"漢字"_s, u"感じ"_s, u"幹事"_s});
+    InputMethod ime(&converter);
+    typeText(ime, u"kanji"_s);
+    ime.processKey(vk::Space);
+    ime.processKey(vk::Space);
+    ime.selectCandidate(2);
+    QCOMPARE(ime.compositionText(), u"幹事"_s);
+    QVERIFY(ime.isConverting());
+}
+
+void TestInputMethod::setStringEntersAtCaret()
+{
+    FakeConverter converter;
+    converter.addWord(u"かんじ"_s, {u"漢字"_s});
+    InputMethod ime(&converter);
+    Commits commits(ime);
+    typeText(ime, u"au"_s);
+    ime.processKey(vk::Left);
+    ime.setString(u"い"_s);
+    QCOMPARE(ime.compositionText(), u"あいう"_s);
+    QCOMPARE(ime.caret(), 2);
+    // Into a conversion: the conversion is committed, the character starts a composition.
+    ime.cancel();
+    typeText(ime, u"kanji"_s);
+    ime.processKey(vk::Space);
+    ime.setString(u"ア"_s);
+    QCOMPARE(commits.texts, QStringList{u"漢字"_s});
+    QCOMPARE(ime.compositionText(), u"ア"_s);
+}
+
+void TestInputMethod::contextReportsBytes()
+{
+    InputMethod ime;
+    InputMethodContext context(ime);
+    QCOMPARE(context.compositionString(), QByteArray());
+    QCOMPARE(context.caretByteOffset(), 0);
+    typeText(ime, u"aiu"_s);
+    ime.processKey(vk::Left);
+    ime.processKey(vk::Left);
+    QCOMPARE(context.compositionString()->size(), 6);
+    QCOMPARE(context.caretByteOffset(), 2);
+    QVERIFY(context.setCompositionString(QByteArray("a")));
+    QCOMPARE(ime.compositionText(), u"あaいう"_s);
+    QCOMPARE(context.caretByteOffset(), 3);
+    QVERIFY(!context.setCompositionString(QByteArray("ab")));
+    context.setInputMode(6);
+    QCOMPARE(ime.mode(), 6);
+    context.setInputMode(3);
+    QCOMPARE(context.inputMode(), 6);
+}
+
+void TestInputMethod::testRomajiTable()
+{
+    // Tests load rules of their own: a rule that leaves letters pending, and a later duplicate
+    // that loses to the first.
+    const RomajiTable table = RomajiTable::fromText(u"# comment\nka か\nkk っ k\nka カ\n\nn ん\n"_s);
+    QCOMPARE(table.size(), 3);
+    InputMethod ime;
+    ime.setRomajiTable(table);
+    typeText(ime, u"kkan"_s);
+    QCOMPARE(ime.compositionText(), u"っかん"_s);
+    Commits commits(ime);
+    ime.processKey(vk::Return);
+    QCOMPARE(commits.texts, QStringList{u"っかん"_s});
+}
+
+QTEST_GUILESS_MAIN(TestInputMethod)
+#include "test_inputmethod.moc"
