@@ -1,0 +1,119 @@
+// Converting a 20-character sentence with the real Anthy, as Space does in the input method;
+// goal: median under 10 ms. Anthy alone (set the string, read every candidate of every
+// segment) is the floor the program's own work adds to.
+#include "ime/anthyconverter.h"
+#include "ime/conversion.h"
+
+#include <QByteArray>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <anthy/anthy.h>
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// 20 characters, seven or so segments.
+const QString sentence = u"きょうはいいてんきなのでさんぽにいきます"_s;
+
+pelisato::AnthyConverter &converter()
+{
+    static pelisato::AnthyConverter instance;
+    return instance;
+}
+
+// Space on a composition: segments with every candidate, then Escape.
+void BM_ConversionStart(benchmark::State &state)
+{
+    pelisato::Conversion conversion(converter());
+    for (auto _ : state) {
+        if (!conversion.start(sentence)) {
+            state.SkipWithError("Anthy is unavailable");
+            break;
+        }
+        benchmark::DoNotOptimize(conversion.text());
+        conversion.cancel();
+    }
+}
+BENCHMARK(BM_ConversionStart)->Unit(benchmark::kMicrosecond)->Repetitions(10)->ReportAggregatesOnly(true);
+
+// Shift+Right then Shift+Left on the first segment: two resizes, each rereading the segments.
+void BM_ConversionResize(benchmark::State &state)
+{
+    pelisato::Conversion conversion(converter());
+    if (!conversion.start(sentence)) {
+        state.SkipWithError("Anthy is unavailable");
+        return;
+    }
+    for (auto _ : state) {
+        conversion.growSegment();
+        conversion.shrinkSegment();
+        benchmark::DoNotOptimize(conversion.text());
+    }
+    conversion.cancel();
+}
+BENCHMARK(BM_ConversionResize)->Unit(benchmark::kMicrosecond)->Repetitions(10)->ReportAggregatesOnly(true);
+
+// Space and then Enter: conversion, commit and Anthy's learning (which writes its record file).
+void BM_ConversionCommit(benchmark::State &state)
+{
+    pelisato::Conversion conversion(converter());
+    for (auto _ : state) {
+        if (!conversion.start(sentence)) {
+            state.SkipWithError("Anthy is unavailable");
+            break;
+        }
+        benchmark::DoNotOptimize(conversion.commit());
+    }
+}
+BENCHMARK(BM_ConversionCommit)->Unit(benchmark::kMicrosecond)->Repetitions(10)->ReportAggregatesOnly(true);
+
+// The floor: Anthy alone on the same sentence, reading every candidate of every segment.
+void BM_AnthyAlone(benchmark::State &state)
+{
+    converter(); // Anthy started the same way
+    anthy_context_t context = anthy_create_context();
+    if (!context) {
+        state.SkipWithError("Anthy is unavailable");
+        return;
+    }
+    anthy_context_set_encoding(context, ANTHY_UTF8_ENCODING);
+    const QByteArray utf8 = sentence.toUtf8();
+    char buffer[1024];
+    for (auto _ : state) {
+        anthy_set_string(context, utf8.constData());
+        anthy_conv_stat stat{};
+        anthy_get_stat(context, &stat);
+        for (int segment = 0; segment < stat.nr_segment; ++segment) {
+            anthy_segment_stat segmentStat{};
+            anthy_get_segment_stat(context, segment, &segmentStat);
+            for (int candidate = 0; candidate < segmentStat.nr_candidate; ++candidate)
+                benchmark::DoNotOptimize(
+                    anthy_get_segment(context, segment, candidate, buffer, sizeof buffer));
+        }
+    }
+    anthy_release_context(context);
+}
+BENCHMARK(BM_AnthyAlone)->Unit(benchmark::kMicrosecond)->Repetitions(10)->ReportAggregatesOnly(true);
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    // Anthy learns from every commit; keep that out of the user's own home.
+    QTemporaryDir home;
+    if (!home.isValid() || !qputenv("HOME", QFile::encodeName(home.path()))) {
+        std::fprintf(stderr, "bench_conversion: cannot make a scratch HOME\n");
+        return 1;
+    }
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
