@@ -1,0 +1,133 @@
+// Measures a window program's start-up from outside, the same way for any program:
+//   bench_first_frame PROGRAM
+// starts PROGRAM (with no arguments) on $DISPLAY and prints one line
+//   map_ms=M frame_ms=F max_rss_kib=R
+// M: from just before the program starts to the mapping of its first window (found by its
+// _NET_WM_PID); F: to the first moment at least half of that window's pixels differ from the
+// black root (run Xvfb with -br); R: the program's peak resident memory, read when it is stopped
+// half a second after its first frame. Exits 1 with a message on any failure or after 10 s.
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+
+#include <chrono>
+#include <csignal>
+#include <cstdio>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+double msSince(Clock::time_point start)
+{
+    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+}
+
+// The window may vanish between the event and the look at it; that is no failure.
+int ignoreErrors(Display *, XErrorEvent *)
+{
+    return 0;
+}
+
+long windowPid(Display *display, Window window)
+{
+    const Atom pidAtom = XInternAtom(display, "_NET_WM_PID", False);
+    Atom type = None;
+    int format = 0;
+    unsigned long count = 0;
+    unsigned long after = 0;
+    unsigned char *data = nullptr;
+    long pid = -1;
+    if (XGetWindowProperty(display, window, pidAtom, 0, 1, False, XA_CARDINAL, &type, &format,
+                           &count, &after, &data) == Success &&
+        data != nullptr) {
+        if (format == 32 && count == 1)
+            pid = *reinterpret_cast<long *>(data);
+        XFree(data);
+    }
+    return pid;
+}
+
+// Whether at least half of the window's pixels are not black, i.e. the program has drawn it.
+bool isPainted(Display *display, Window window)
+{
+    XWindowAttributes attributes;
+    if (!XGetWindowAttributes(display, window, &attributes) || attributes.map_state != IsViewable)
+        return false;
+    XImage *image = XGetImage(display, window, 0, 0, unsigned(attributes.width),
+                              unsigned(attributes.height), AllPlanes, ZPixmap);
+    if (image == nullptr)
+        return false;
+    long drawn = 0;
+    for (int y = 0; y < attributes.height; ++y)
+        for (int x = 0; x < attributes.width; ++x)
+            drawn += XGetPixel(image, x, y) != 0;
+    XDestroyImage(image);
+    return drawn * 2 >= long(attributes.width) * attributes.height;
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: %s PROGRAM\n", argv[0]);
+        return 2;
+    }
+    Display *display = XOpenDisplay(nullptr);
+    if (display == nullptr) {
+        std::fprintf(stderr, "bench_first_frame: cannot open the display\n");
+        return 1;
+    }
+    XSetErrorHandler(ignoreErrors);
+    XSelectInput(display, DefaultRootWindow(display), SubstructureNotifyMask);
+    XSync(display, False);
+
+    const Clock::time_point start = Clock::now();
+    const pid_t child = fork();
+    if (child == 0) {
+        execl(argv[1], argv[1], static_cast<char *>(nullptr));
+        std::perror("bench_first_frame: exec");
+        _exit(127);
+    }
+
+    Window window = None;
+    double mapMs = -1;
+    double frameMs = -1;
+    while (frameMs < 0 && msSince(start) < 10000) {
+        while (XPending(display) > 0) {
+            XEvent event;
+            XNextEvent(display, &event);
+            if (window == None && event.type == MapNotify &&
+                windowPid(display, event.xmap.window) == child) {
+                window = event.xmap.window;
+                mapMs = msSince(start);
+            }
+        }
+        if (window != None && isPainted(display, window))
+            frameMs = msSince(start);
+        else
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        if (waitpid(child, nullptr, WNOHANG) == child) {
+            std::fprintf(stderr, "bench_first_frame: %s exited early\n", argv[1]);
+            return 1;
+        }
+    }
+
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    kill(child, SIGTERM);
+    int status = 0;
+    rusage usage{};
+    wait4(child, &status, 0, &usage);
+    XCloseDisplay(display);
+    if (frameMs < 0) {
+        std::fprintf(stderr, "bench_first_frame: no painted window from %s within 10 s\n", argv[1]);
+        return 1;
+    }
+    std::printf("map_ms=%.1f frame_ms=%.1f max_rss_kib=%ld\n", mapMs, frameMs, usage.ru_maxrss);
+    return 0;
+}
