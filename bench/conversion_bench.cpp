@@ -39,7 +39,10 @@ void BM_ConversionStart(benchmark::State &state)
         conversion.cancel();
     }
 }
-BENCHMARK(BM_ConversionStart)->Unit(benchmark::kMicrosecond)->Repetitions(10)->ReportAggregatesOnly(true);
+BENCHMARK(BM_ConversionStart)
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(10)
+    ->ReportAggregatesOnly(true);
 
 // Shift+Right then Shift+Left on the first segment: two resizes, each rereading the segments.
 void BM_ConversionResize(benchmark::State &state)
@@ -56,7 +59,10 @@ void BM_ConversionResize(benchmark::State &state)
     }
     conversion.cancel();
 }
-BENCHMARK(BM_ConversionResize)->Unit(benchmark::kMicrosecond)->Repetitions(10)->ReportAggregatesOnly(true);
+BENCHMARK(BM_ConversionResize)
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(10)
+    ->ReportAggregatesOnly(true);
 
 // Space and then Enter: conversion, commit and Anthy's learning (which writes its record file).
 void BM_ConversionCommit(benchmark::State &state)
@@ -70,7 +76,10 @@ void BM_ConversionCommit(benchmark::State &state)
         benchmark::DoNotOptimize(conversion.commit());
     }
 }
-BENCHMARK(BM_ConversionCommit)->Unit(benchmark::kMicrosecond)->Repetitions(10)->ReportAggregatesOnly(true);
+BENCHMARK(BM_ConversionCommit)
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(10)
+    ->ReportAggregatesOnly(true);
 
 // The floor: Anthy alone on the same sentence, reading every candidate of every segment.
 void BM_AnthyAlone(benchmark::State &state)
@@ -98,7 +107,10 @@ void BM_AnthyAlone(benchmark::State &state)
     }
     anthy_release_context(context);
 }
-BENCHMARK(BM_AnthyAlone)->Unit(benchmark::kMicrosecond)->Repetitions(10)->ReportAggregatesOnly(true);
+BENCHMARK(BM_AnthyAlone)
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(10)
+    ->ReportAggregatesOnly(true);
 
 } // namespace
 

@@ -83,8 +83,8 @@ QString segmentText(anthy_context_t context, int segment, int candidate)
     if (length < 0)
         return QString();
     std::vector<char> buffer(std::size_t(length) + 1);
-    const int written = anthy_get_segment(context, segment, candidate, buffer.data(),
-                                          int(buffer.size()));
+    const int written =
+        anthy_get_segment(context, segment, candidate, buffer.data(), int(buffer.size()));
     if (written < 0)
         return QString();
     return QString::fromUtf8(buffer.data(), qMin(written, length));
@@ -92,10 +92,7 @@ QString segmentText(anthy_context_t context, int segment, int candidate)
 
 } // namespace
 
-AnthyConverter::AnthyConverter()
-    : AnthyConverter(QByteArray())
-{
-}
+AnthyConverter::AnthyConverter() : AnthyConverter(QByteArray()) {}
 
 AnthyConverter::AnthyConverter(const QByteArray &dictionaryFile)
 {
@@ -163,8 +160,8 @@ void AnthyConverter::commit(const QList<int> &chosen)
     for (int segment = 0; segment < anthyIndices_.size(); ++segment) {
         const QList<int> &indices = anthyIndices_[segment];
         const int choice = segment < chosen.size() ? chosen[segment] : 0;
-        const int candidate = choice >= 0 && choice < indices.size() ? indices[choice]
-                                                                     : NTH_UNCONVERTED_CANDIDATE;
+        const int candidate =
+            choice >= 0 && choice < indices.size() ? indices[choice] : NTH_UNCONVERTED_CANDIDATE;
         anthy_commit_segment(context_, segment, candidate);
     }
     anthyIndices_.clear();

@@ -85,8 +85,10 @@ QSize CandidateList::sizeHint() const
     for (const QString &candidate : candidates_)
         textWidth = qMax(textWidth, metrics.horizontalAdvance(candidate));
     if (hasPageLine())
-        textWidth = qMax(textWidth, metrics.horizontalAdvance(
-                                        QStringLiteral("%1/%2").arg(candidates_.size()).arg(candidates_.size())));
+        textWidth =
+            qMax(textWidth,
+                 metrics.horizontalAdvance(
+                     QStringLiteral("%1/%2").arg(candidates_.size()).arg(candidates_.size())));
     const int rows = qMax(1, rowsShown()) + (hasPageLine() ? 1 : 0);
     return QSize(numberWidth() + textWidth + 2 * padding + 2 * margin,
                  rows * rowHeight() + 2 * margin);
@@ -128,8 +130,10 @@ void CandidateList::paintEvent(QPaintEvent *)
         const bool highlighted = start + row == current_;
         if (highlighted)
             painter.fillRect(line, colours.color(QPalette::Highlight));
-        painter.setPen(colours.color(highlighted ? QPalette::HighlightedText : QPalette::PlaceholderText));
-        const QRect numberRect(line.left() + padding, line.top(), numberWidth() - padding, line.height());
+        painter.setPen(
+            colours.color(highlighted ? QPalette::HighlightedText : QPalette::PlaceholderText));
+        const QRect numberRect(line.left() + padding, line.top(), numberWidth() - padding,
+                               line.height());
         painter.drawText(numberRect, Qt::AlignLeft | Qt::AlignVCenter,
                          QStringLiteral("%1.").arg(row + 1));
         painter.setPen(colours.color(highlighted ? QPalette::HighlightedText : QPalette::Text));

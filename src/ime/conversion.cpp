@@ -16,10 +16,7 @@ QList<ConversionSegment> withCandidates(QList<ConversionSegment> segments)
 
 } // namespace
 
-Conversion::Conversion(KanaKanjiConverter &converter)
-    : converter_(converter)
-{
-}
+Conversion::Conversion(KanaKanjiConverter &converter) : converter_(converter) {}
 
 bool Conversion::start(const QString &reading)
 {

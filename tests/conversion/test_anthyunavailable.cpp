@@ -16,7 +16,8 @@ private Q_SLOTS:
     void missingDictionary()
     {
         QTest::failOnWarning(QRegularExpression(u".*"_s));
-        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(u"^Kana-kanji conversion is off: Anthy"_s));
+        QTest::ignoreMessage(QtWarningMsg,
+                             QRegularExpression(u"^Kana-kanji conversion is off: Anthy"_s));
         AnthyConverter first(QByteArrayLiteral("/nonexistent/anthy.dic"));
         AnthyConverter second; // the reason is told once, not for every converter
         QVERIFY(!first.isAvailable());

@@ -129,9 +129,10 @@ private Q_SLOTS:
                                   ? QRect(area.right() - 5, area.bottom() - 10, 40, 10)
                                   : QRect(area.left() - 50, area.top() - 30, 40, 10);
         list.showUnder(segment);
-        QVERIFY2(area.contains(list.geometry()), qPrintable(u"%1,%2 %3x%4"_s.arg(list.x())
-                                                             .arg(list.y()).arg(list.width())
-                                                             .arg(list.height())));
+        QVERIFY2(
+            area.contains(list.geometry()),
+            qPrintable(
+                u"%1,%2 %3x%4"_s.arg(list.x()).arg(list.y()).arg(list.width()).arg(list.height())));
         // With no room below, the list opens above the segment instead of covering it.
         if (where == u"bottom right"_s)
             QCOMPARE(list.geometry().bottom(), segment.top() - 1);

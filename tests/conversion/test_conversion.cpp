@@ -160,16 +160,14 @@ private Q_SLOTS:
         QTest::addColumn<QStringList>("readings");
         QTest::addColumn<QString>("text");
         QTest::addColumn<int>("resizeCalls");
-        QTest::newRow("shrink first") << 0 << false << QStringList{u"わたし"_s, u"のなまえ"_s}
-                                      << u"私野名前"_s << 1;
-        QTest::newRow("grow first") << 0 << true << QStringList{u"わたしのな"_s, u"まえ"_s}
-                                    << u"私のな前"_s << 1;
-        QTest::newRow("shrink last splits it") << 1 << false
-                                               << QStringList{u"わたしの"_s, u"なま"_s, u"え"_s}
-                                               << u"私のなまえ"_s << 1;
-        QTest::newRow("grow last does nothing") << 1 << true
-                                                << QStringList{u"わたしの"_s, u"なまえ"_s}
-                                                << u"私の名前"_s << 0;
+        QTest::newRow("shrink first")
+            << 0 << false << QStringList{u"わたし"_s, u"のなまえ"_s} << u"私野名前"_s << 1;
+        QTest::newRow("grow first")
+            << 0 << true << QStringList{u"わたしのな"_s, u"まえ"_s} << u"私のな前"_s << 1;
+        QTest::newRow("shrink last splits it")
+            << 1 << false << QStringList{u"わたしの"_s, u"なま"_s, u"え"_s} << u"私のなまえ"_s << 1;
+        QTest::newRow("grow last does nothing")
+            << 1 << true << QStringList{u"わたしの"_s, u"なまえ"_s} << u"私の名前"_s << 0;
     }
 
     void resize()

@@ -34,7 +34,10 @@ public:
     }
 
     // How convert() cuts reading into segments; the parts must join to reading.
-    void addSplit(const QString &reading, const QStringList &parts) { splits_.insert(reading, parts); }
+    void addSplit(const QString &reading, const QStringList &parts)
+    {
+        splits_.insert(reading, parts);
+    }
 
     // Makes convert() fail (no segments) for every reading, as an engine error would.
     void setFailing(bool failing) { failing_ = failing; }
