@@ -7,6 +7,8 @@
 namespace pelisato {
 
 // One segment of a conversion: the part of the reading it covers and its candidates, best first.
+// The reading is in kana even when the text converted held kanji (reconversion): resizing
+// counts its characters.
 struct ConversionSegment
 {
     QString reading;
