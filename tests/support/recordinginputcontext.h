@@ -1,0 +1,49 @@
+#pragma once
+
+#include "platform/inputcontext.h"
+
+#include <QList>
+#include <QPair>
+
+namespace pelisato {
+
+// An input context that wraps another and records each character entered with the input mode
+// it was entered in, so tests can check the mode of every character.
+class RecordingInputContext final : public InputContext
+{
+public:
+    explicit RecordingInputContext(InputContext &inner) : inner_(inner) {}
+
+    std::optional<QByteArray> compositionString() const override { return inner_.compositionString(); }
+    std::optional<int> caretByteOffset() const override { return inner_.caretByteOffset(); }
+    bool setCompositionString(const QByteArray &character) override
+    {
+        entered_.append({character, inner_.inputMode()});
+        return inner_.setCompositionString(character);
+    }
+    int inputMode() const override { return inner_.inputMode(); }
+    void setInputMode(int mode) override { inner_.setInputMode(mode); }
+
+    // Every character entered (code-page-932 bytes) with its mode, in order.
+    const QList<QPair<QByteArray, int>> &entered() const { return entered_; }
+
+private:
+    InputContext &inner_;
+    QList<QPair<QByteArray, int>> entered_;
+};
+
+// An input context whose composition calls fail, as a lost context would.
+class FailingInputContext final : public InputContext
+{
+public:
+    std::optional<QByteArray> compositionString() const override { return std::nullopt; }
+    std::optional<int> caretByteOffset() const override { return std::nullopt; }
+    bool setCompositionString(const QByteArray &) override { return false; }
+    int inputMode() const override { return mode_; }
+    void setInputMode(int mode) override { mode_ = mode; }
+
+private:
+    int mode_ = 4;
+};
+
+} // namespace pelisato
