@@ -1,0 +1,31 @@
+#pragma once
+
+#include "input/optionmenu.h"
+
+#include <QList>
+
+class QAction;
+class QMenu;
+class QWidget;
+
+namespace pelisato {
+
+// The character-option menu on the screen: a popup at the mouse pointer whose items mirror the
+// option menu's, grown on demand and hidden, never removed.
+class OptionMenuPopup final : public MenuPopup
+{
+public:
+    explicit OptionMenuPopup(QWidget *parent);
+
+    // Shows the visible items and waits; the chosen item's index, or -1.
+    int popup(const QList<OptionItem> &items) override;
+
+    // The menu, for tests that close it.
+    QMenu *menu() const { return menu_; }
+
+private:
+    QMenu *menu_;
+    QList<QAction *> actions_;
+};
+
+} // namespace pelisato
