@@ -26,13 +26,14 @@ unset DBUS_SESSION_BUS_ADDRESS QT_LINUX_ACCESSIBILITY_ALWAYS_ON
 export QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR=$E2E_DIR/runtime
 mkdir -p -m 700 "$XDG_RUNTIME_DIR"
 
-# measure NAME PROGRAM: one start in a fresh home; appends "frame_ms rss_kib" to $E2E_DIR/NAME.
+# measure NAME PROGRAM: one start in a fresh home; appends "frame_ms rss_kib cpu_ms" to $E2E_DIR/NAME.
 measure() {
     local home out
     home=$(mktemp -d "$E2E_DIR/home.XXXXXX")
     out=$(HOME=$home XDG_CONFIG_HOME=$home/.config "$build/bench/bench_first_frame" "$2") ||
         e2e_fail "could not measure $2"
-    sed -E 's/.*frame_ms=([0-9.]+) max_rss_kib=([0-9]+).*/\1 \2/' <<<"$out" >>"$E2E_DIR/$1"
+    sed -E 's/.*frame_ms=([0-9.]+) max_rss_kib=([0-9]+) cpu_ms=([0-9.]+).*/\1 \2 \3/' <<<"$out" \
+        >>"$E2E_DIR/$1"
 }
 
 median() { sort -n | awk '{v[NR] = $1} END {print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2}'; }
@@ -48,11 +49,15 @@ frame_app=$(cut -d' ' -f1 "$E2E_DIR/pelisato" | median)
 frame_bare=$(cut -d' ' -f1 "$E2E_DIR/bare" | median)
 rss_app=$(cut -d' ' -f2 "$E2E_DIR/pelisato" | median)
 rss_bare=$(cut -d' ' -f2 "$E2E_DIR/bare" | median)
+cpu_app=$(cut -d' ' -f3 "$E2E_DIR/pelisato" | median)
+cpu_bare=$(cut -d' ' -f3 "$E2E_DIR/bare" | median)
 
 echo "Window start-up, medians of $runs starts each ($build):"
-awk -v fa="$frame_app" -v fb="$frame_bare" -v ra="$rss_app" -v rb="$rss_bare" 'BEGIN {
-    printf "  %-16s first frame %6.1f ms   peak RSS %6.1f MiB\n", "pelisato", fa, ra / 1024
-    printf "  %-16s first frame %6.1f ms   peak RSS %6.1f MiB\n", "empty Qt window", fb, rb / 1024
+awk -v fa="$frame_app" -v fb="$frame_bare" -v ra="$rss_app" -v rb="$rss_bare" \
+    -v ca="$cpu_app" -v cb="$cpu_bare" 'BEGIN {
+    form = "  %-16s first frame %6.1f ms   peak RSS %5.1f MiB   CPU time %6.1f ms\n"
+    printf form, "pelisato", fa, ra / 1024, ca
+    printf form, "empty Qt window", fb, rb / 1024, cb
     ratio = fa / fb; extra = (ra - rb) / 1024
     printf "  first frame ratio %.2f (goal <= 1.15: %s)\n", ratio, ratio <= 1.15 ? "met" : "MISSED"
     printf "  extra memory %.1f MiB (goal <= 8: %s)\n", extra, extra <= 8 ? "met" : "MISSED"

@@ -1,11 +1,12 @@
 // Measures a window program's start-up from outside, the same way for any program:
 //   bench_first_frame PROGRAM
 // starts PROGRAM (with no arguments) on $DISPLAY and prints one line
-//   map_ms=M frame_ms=F max_rss_kib=R
+//   map_ms=M frame_ms=F max_rss_kib=R cpu_ms=C
 // M: from just before the program starts to the mapping of its first window (found by its
 // _NET_WM_PID); F: to the first moment at least half of that window's pixels differ from the
 // black root (run Xvfb with -br); R: the program's peak resident memory, read when it is stopped
-// half a second after its first frame. Exits 1 with a message on any failure or after 10 s.
+// half a second after its first frame; C: the CPU time (user and system) it used until then,
+// which a busy machine disturbs less than the times on the clock. Exits 1 with a message on any failure or after 10 s.
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
@@ -128,6 +129,9 @@ int main(int argc, char *argv[])
         std::fprintf(stderr, "bench_first_frame: no painted window from %s within 10 s\n", argv[1]);
         return 1;
     }
-    std::printf("map_ms=%.1f frame_ms=%.1f max_rss_kib=%ld\n", mapMs, frameMs, usage.ru_maxrss);
+    const double cpuMs = (usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) * 1e3 +
+                         (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e3;
+    std::printf("map_ms=%.1f frame_ms=%.1f max_rss_kib=%ld cpu_ms=%.1f\n", mapMs, frameMs,
+                usage.ru_maxrss, cpuMs);
     return 0;
 }
