@@ -14,6 +14,29 @@ QList<ConversionSegment> withCandidates(QList<ConversionSegment> segments)
     return segments;
 }
 
+// Characters as the engine counts them: a character outside the Basic Multilingual Plane is one,
+// not two UTF-16 units.
+int characterCount(const QString &text)
+{
+    int count = 0;
+    for (const QChar c : text) {
+        if (!c.isLowSurrogate())
+            ++count;
+    }
+    return count;
+}
+
+bool sameReadings(const QList<ConversionSegment> &a, const QList<ConversionSegment> &b)
+{
+    if (a.size() != b.size())
+        return false;
+    for (int i = 0; i < a.size(); ++i) {
+        if (a[i].reading != b[i].reading)
+            return false;
+    }
+    return true;
+}
+
 } // namespace
 
 Conversion::Conversion(KanaKanjiConverter &converter) : converter_(converter) {}
@@ -89,7 +112,7 @@ void Conversion::resize(int delta)
 {
     if (!active_)
         return;
-    const int length = int(segments_[current_].reading.size());
+    const int length = characterCount(segments_[current_].reading);
     // The last segment cannot take characters that are not there, and a segment never
     // becomes empty; asking the engine anyway would only invite it to misbehave.
     if (delta < 0 && length + delta < 1)
@@ -99,6 +122,8 @@ void Conversion::resize(int delta)
     QList<ConversionSegment> resized = withCandidates(converter_.resizeSegment(current_, delta));
     if (resized.size() <= current_)
         return; // The engine lost the segment; keep what the user sees.
+    if (sameReadings(resized, segments_))
+        return; // The engine refused; the choices made stand.
     // Segments before the current one are unchanged, so their choices stand; the engine
     // redid the rest, which start over at their best candidate.
     QList<int> chosen(resized.size(), 0);

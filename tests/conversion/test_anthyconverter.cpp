@@ -114,6 +114,48 @@ private Q_SLOTS:
         QCOMPARE(joinedReadings(conversion), reading);
     }
 
+    void unusualText_data()
+    {
+        QTest::addColumn<QString>("reading");
+        QTest::newRow("character outside the BMP") << u"𠮟る"_s;
+        QTest::newRow("emoji") << u"😀です"_s;
+        QTest::newRow("Latin letters and a space") << u"a b"_s;
+        QTest::newRow("punctuation only") << u"、。"_s;
+        QTest::newRow("prolonged sound marks") << u"ーー"_s;
+        QTest::newRow("half-width katakana") << u"ｶﾝｼﾞ"_s;
+    }
+
+    void unusualText()
+    {
+        QFETCH(QString, reading);
+        Conversion conversion(converter_);
+        QVERIFY(conversion.start(reading));
+        for (int i = 0; i < conversion.segmentCount(); ++i)
+            QVERIFY(!conversion.segmentReading(i).isEmpty());
+        // Shrinking to the limit and growing again must neither crash nor lose the text.
+        for (int i = 0; i < 4; ++i)
+            conversion.shrinkSegment();
+        conversion.growSegment();
+        QVERIFY(!conversion.text().isEmpty());
+        QCOMPARE(conversion.cancel(), reading);
+    }
+
+    // A one-character segment outside the BMP cannot shrink; trying must not reset the choice
+    // made in the next segment.
+    void oneCharacterOutsideTheBmpIsNotShrunk()
+    {
+        Conversion conversion(converter_);
+        QVERIFY(conversion.start(u"𠮟る"_s));
+        QCOMPARE(conversion.segmentReading(0), u"𠮟"_s);
+        conversion.nextSegment();
+        conversion.nextCandidate();
+        const QString text = conversion.text();
+        conversion.previousSegment();
+        conversion.shrinkSegment();
+        QCOMPARE(conversion.text(), text);
+        conversion.cancel();
+    }
+
     void resizeOutOfRangeKeepsSegments()
     {
         const QList<ConversionSegment> segments = converter_.convert(u"にほんご"_s);

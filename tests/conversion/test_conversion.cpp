@@ -211,6 +211,20 @@ private Q_SLOTS:
         QCOMPARE(conversion.candidateIndex(), 0);
     }
 
+    void refusedResizeKeepsChoices()
+    {
+        FakeConverter fake;
+        script(fake);
+        fake.setRefusingResize(true);
+        Conversion conversion(fake);
+        conversion.start(u"わたしのなまえ"_s);
+        conversion.nextCandidate();
+        conversion.growSegment();
+        QCOMPARE(fake.resizes().size(), 1);
+        QCOMPARE(conversion.text(), u"渡しの名前"_s);
+        QCOMPARE(conversion.candidateIndex(), 1);
+    }
+
     void shrinkingAOneCharacterSegmentDoesNothing()
     {
         FakeConverter fake;

@@ -42,6 +42,9 @@ public:
     // Makes convert() fail (no segments) for every reading, as an engine error would.
     void setFailing(bool failing) { failing_ = failing; }
 
+    // Makes resizeSegment() refuse every resize (it returns the segments unchanged).
+    void setRefusingResize(bool refusing) { refusingResize_ = refusing; }
+
     bool isAvailable() const override { return available_; }
 
     QList<ConversionSegment> convert(const QString &reading) override
@@ -57,7 +60,7 @@ public:
     QList<ConversionSegment> resizeSegment(int index, int delta) override
     {
         resizes_.append({index, delta});
-        if (index < 0 || index >= parts_.size() || delta == 0)
+        if (refusingResize_ || index < 0 || index >= parts_.size() || delta == 0)
             return segments();
         QStringList parts = parts_;
         const QString rest = parts.mid(index + 1).join(QString());
@@ -113,6 +116,7 @@ private:
 
     bool available_ = true;
     bool failing_ = false;
+    bool refusingResize_ = false;
     QHash<QString, QStringList> words_;
     QHash<QString, QStringList> splits_;
     QStringList parts_;
