@@ -41,7 +41,7 @@ FocusKeySender::FocusKeySender(QWidget *fallbackTarget) : fallback_(fallbackTarg
 
 Qt::KeyboardModifiers FocusKeySender::synthesisedModifiers() const
 {
-    Qt::KeyboardModifiers modifiers = QGuiApplication::keyboardModifiers();
+    Qt::KeyboardModifiers modifiers;
     if (down_.contains(vk::Shift))
         modifiers |= Qt::ShiftModifier;
     if (down_.contains(vk::Control))
@@ -64,7 +64,17 @@ void FocusKeySender::sendKey(int virtualKey, bool release)
         target = fallback_;
     if (!target)
         return;
-    VirtualKeyEvent event(virtualKey, release, synthesisedModifiers());
+    // Qt reports a modifier key's own event with that modifier flipped (and the application
+    // takes its modifier state from key events), so the flag is flipped here to come out as
+    // the table says.
+    Qt::KeyboardModifiers modifiers = synthesisedModifiers();
+    if (virtualKey == vk::Shift)
+        modifiers ^= Qt::ShiftModifier;
+    else if (virtualKey == vk::Control)
+        modifiers ^= Qt::ControlModifier;
+    else if (virtualKey == vk::Menu)
+        modifiers ^= Qt::AltModifier;
+    VirtualKeyEvent event(virtualKey, release, modifiers);
     QCoreApplication::sendEvent(target, &event);
 }
 

@@ -1,17 +1,305 @@
 #include "widgets/textarea.h"
 
+#include "ime/anthyconverter.h"
+#include "ime/candidatelist.h"
+#include "ime/inputmethod.h"
+#include "ime/inputmethodcontext.h"
+#include "platform/virtualkey.h"
+
+#include <QInputMethodEvent>
+#include <QScrollBar>
+#include <QTextBlock>
+#include <QTextLayout>
+
+#include <optional>
+
 namespace pelisato {
 
-TextArea::TextArea(QWidget *parent) : QPlainTextEdit(parent)
+namespace {
+
+// The character a key the input method passed on gives, or 0 for a key that gives none.
+int characterOf(int virtualKey, bool ctrl)
 {
+    if (ctrl && virtualKey >= 0x41 && virtualKey <= 0x5A)
+        return virtualKey - 0x40;
+    switch (virtualKey) {
+    case vk::Return:
+        return 13;
+    case vk::Back:
+        return 8;
+    case vk::Tab:
+        return 9;
+    case vk::Escape:
+        return 27;
+    default:
+        return 0;
+    }
+}
+
+} // namespace
+
+TextArea::TextArea(QWidget *parent)
+    : QPlainTextEdit(parent)
+    , ime_(new InputMethod(nullptr, this))
+    , context_(std::make_unique<InputMethodContext>(*ime_))
+    , candidates_(new CandidateList(this))
+{
+    setObjectName(QStringLiteral("txtText"));
     setLineWrapMode(QPlainTextEdit::NoWrap);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    // The program's own input method serves the text area; the desktop's would see the keys
+    // before it.
+    setAttribute(Qt::WA_InputMethodEnabled, false);
+    candidates_->setObjectName(QStringLiteral("candidateList"));
+    candidates_->hide();
+    connect(ime_, &InputMethod::committed, this, &TextArea::onCommitted);
+    connect(ime_, &InputMethod::compositionChanged, this, &TextArea::showComposition);
+    connect(candidates_, &CandidateList::candidateChosen, this,
+            [this](int index) { ime_->selectCandidate(index); });
+    connect(verticalScrollBar(), &QScrollBar::valueChanged, this, &TextArea::placeCandidateList);
+    connect(horizontalScrollBar(), &QScrollBar::valueChanged, this, &TextArea::placeCandidateList);
+}
+
+TextArea::~TextArea()
+{
+    // The engine's converter must not outlive it, nor the engine its context.
+    ime_->setConverter(nullptr);
+}
+
+int TextArea::inputMode() const
+{
+    return ime_->mode();
 }
 
 void TextArea::setInputMode(int mode)
 {
-    inputMode_ = mode;
+    ime_->setMode(mode);
+}
+
+void TextArea::setConverter(KanaKanjiConverter *converter)
+{
+    ime_->setConverter(converter);
+    ownConverter_.reset();
+}
+
+void TextArea::ensureConverter()
+{
+    if (ime_->converter())
+        return;
+    // Anthy starts at the first conversion; when it cannot, it says why once on standard error
+    // and the reading stays as it is.
+    ownConverter_ = std::make_unique<AnthyConverter>();
+    ime_->setConverter(ownConverter_.get());
+}
+
+void TextArea::addKeyHandler(TextAreaKeyHandler *handler)
+{
+    if (handler && !handlers_.contains(handler))
+        handlers_.append(handler);
+}
+
+void TextArea::removeKeyHandler(TextAreaKeyHandler *handler)
+{
+    handlers_.removeAll(handler);
+}
+
+void TextArea::commitComposition()
+{
+    ime_->commit();
+}
+
+void TextArea::keyPressEvent(QKeyEvent *event)
+{
+    const std::optional<KeyStroke> stroke = keyStrokeOf(*event);
+    if (!stroke) {
+        QPlainTextEdit::keyPressEvent(event);
+        return;
+    }
+    const Qt::KeyboardModifiers modifiers = event->modifiers();
+    const KeyModifiers imeModifiers{stroke->shift, modifiers.testFlag(Qt::ControlModifier),
+                                    modifiers.testFlag(Qt::AltModifier)};
+    const int shift = (imeModifiers.shift ? 1 : 0) | (imeModifiers.ctrl ? 2 : 0)
+                    | (imeModifiers.alt ? 4 : 0);
+    if ((stroke->virtualKey == vk::Space || stroke->virtualKey == vk::Convert) && ime_->hasComposition())
+        ensureConverter();
+
+    inKey_ = true;
+    const bool consumed = ime_->processKey(stroke->virtualKey, imeModifiers);
+    inKey_ = false;
+    const QString committed = std::exchange(heldCommit_, QString());
+
+    if (consumed) {
+        int code = vk::ProcessKey;
+        for (TextAreaKeyHandler *handler : std::as_const(handlers_))
+            handler->keyDown(code, shift);
+        deliverCommitted(committed);
+        showComposition();
+        event->accept();
+        return;
+    }
+
+    // Text the key committed comes first, then the key itself, as the desktop orders them.
+    deliverCommitted(committed);
+    showComposition();
+    int code = stroke->virtualKey;
+    for (TextAreaKeyHandler *handler : std::as_const(handlers_))
+        handler->keyDown(code, shift);
+    if (code == 0) {
+        event->accept();
+        return;
+    }
+    std::optional<QKeyEvent> replaced;
+    QKeyEvent *keyEvent = event;
+    if (code != stroke->virtualKey) {
+        replaced.emplace(QEvent::KeyPress, qtKeyOf(code), modifiers);
+        keyEvent = &*replaced;
+    }
+    const int character = characterOf(code, imeModifiers.ctrl);
+    if (character == 0) {
+        QPlainTextEdit::keyPressEvent(keyEvent);
+        return;
+    }
+    int c = character;
+    for (TextAreaKeyHandler *handler : std::as_const(handlers_))
+        handler->keyPress(c);
+    if (c == 0) {
+        event->accept();
+        return;
+    }
+    if (c == character)
+        QPlainTextEdit::keyPressEvent(keyEvent);
+    else
+        insertPlainText(QString(QChar(char16_t(c))));
+}
+
+void TextArea::keyReleaseEvent(QKeyEvent *event)
+{
+    if (const std::optional<KeyStroke> stroke = keyStrokeOf(*event)) {
+        const Qt::KeyboardModifiers modifiers = event->modifiers();
+        const int shift = (stroke->shift ? 1 : 0) | (modifiers.testFlag(Qt::ControlModifier) ? 2 : 0)
+                        | (modifiers.testFlag(Qt::AltModifier) ? 4 : 0);
+        for (TextAreaKeyHandler *handler : std::as_const(handlers_))
+            handler->keyUp(stroke->virtualKey, shift);
+    }
+    QPlainTextEdit::keyReleaseEvent(event);
+}
+
+void TextArea::mousePressEvent(QMouseEvent *event)
+{
+    commitComposition();
+    QPlainTextEdit::mousePressEvent(event);
+}
+
+void TextArea::focusOutEvent(QFocusEvent *event)
+{
+    candidates_->hide();
+    QPlainTextEdit::focusOutEvent(event);
+}
+
+void TextArea::focusInEvent(QFocusEvent *event)
+{
+    QPlainTextEdit::focusInEvent(event);
+    placeCandidateList();
+}
+
+void TextArea::resizeEvent(QResizeEvent *event)
+{
+    QPlainTextEdit::resizeEvent(event);
+    placeCandidateList();
+}
+
+void TextArea::onCommitted(const QString &text)
+{
+    if (inKey_) {
+        heldCommit_ += text;
+        return;
+    }
+    deliverCommitted(text);
+    showComposition();
+}
+
+void TextArea::deliverCommitted(const QString &text)
+{
+    if (text.isEmpty())
+        return;
+    if (preeditShown_) {
+        QInputMethodEvent clear;
+        QPlainTextEdit::inputMethodEvent(&clear);
+        preeditShown_ = false;
+    }
+    // One key-press per character, so the text area's own keyboard handling records each.
+    for (QChar ch : text) {
+        int c = ch.unicode();
+        for (TextAreaKeyHandler *handler : std::as_const(handlers_))
+            handler->keyPress(c);
+        if (c != 0)
+            insertPlainText(QString(QChar(char16_t(c))));
+    }
+}
+
+void TextArea::showComposition()
+{
+    const QString text = ime_->compositionText();
+    if (text.isEmpty() && !preeditShown_) {
+        candidates_->hide();
+        return;
+    }
+    QList<QInputMethodEvent::Attribute> attributes;
+    QTextCharFormat underlined;
+    underlined.setUnderlineStyle(QTextCharFormat::SingleUnderline);
+    if (ime_->isConverting()) {
+        const int current = ime_->currentSegment();
+        for (int i = 0; i < ime_->segmentCount(); ++i) {
+            QTextCharFormat format = underlined;
+            if (i == current) {
+                format.setBackground(palette().highlight());
+                format.setForeground(palette().highlightedText());
+            }
+            attributes.append({QInputMethodEvent::TextFormat, ime_->segmentStart(i),
+                               ime_->segmentLength(i), format});
+        }
+        attributes.append({QInputMethodEvent::Cursor,
+                           ime_->segmentStart(current) + ime_->segmentLength(current), 0, QVariant()});
+    } else if (!text.isEmpty()) {
+        attributes.append({QInputMethodEvent::TextFormat, 0, int(text.size()), underlined});
+        attributes.append({QInputMethodEvent::Cursor, ime_->caret(), 1, QVariant()});
+    }
+    QInputMethodEvent preedit(text, attributes);
+    QPlainTextEdit::inputMethodEvent(&preedit);
+    preeditShown_ = !text.isEmpty();
+    placeCandidateList();
+}
+
+QRect TextArea::segmentRect(int start, int length) const
+{
+    const QTextCursor cursor = textCursor();
+    const QTextBlock block = cursor.block();
+    const QTextLayout *layout = block.layout();
+    if (!layout)
+        return cursorRect();
+    const int from = cursor.positionInBlock() + start;
+    const QTextLine line = layout->lineForTextPosition(from);
+    if (!line.isValid())
+        return cursorRect();
+    const qreal x1 = line.cursorToX(from);
+    const qreal x2 = line.cursorToX(from + length);
+    const QRectF blockRect = blockBoundingGeometry(block).translated(contentOffset());
+    return QRectF(blockRect.left() + x1, blockRect.top() + line.y(), qMax<qreal>(1, x2 - x1),
+                  line.height())
+        .toAlignedRect();
+}
+
+void TextArea::placeCandidateList()
+{
+    if (!ime_->isConverting() || !ime_->isCandidateListOpen()) {
+        candidates_->hide();
+        return;
+    }
+    candidates_->setCandidates(ime_->candidates(), ime_->candidateIndex());
+    const int current = ime_->currentSegment();
+    const QRect local = segmentRect(ime_->segmentStart(current), ime_->segmentLength(current));
+    candidates_->showUnder(QRect(viewport()->mapToGlobal(local.topLeft()), local.size()));
 }
 
 } // namespace pelisato

@@ -1,26 +1,99 @@
 #pragma once
 
+#include <QList>
 #include <QPlainTextEdit>
+
+#include <memory>
 
 namespace pelisato {
 
-// The multi-line text area of the keyboard window. It keeps the keyboard focus and carries the
-// input mode (4 hiragana, 5 katakana, 6 half-width katakana, 7 full-width and 8 half-width
-// alphanumeric) in which typed keys are composed.
+class CandidateList;
+class InputContext;
+class InputMethod;
+class KanaKanjiConverter;
+
+// Watches the text area's keyboard events in the order the desktop reports them: key-down,
+// key-press (for keys that give a character), key-up. A key the input method consumed reaches
+// key-down as the process key (229) and gives no key-press; committed text arrives as one
+// key-press per character.
+class TextAreaKeyHandler
+{
+public:
+    virtual ~TextAreaKeyHandler() = default;
+
+    // A key went down; shift bits are 1 Shift, 2 Ctrl, 4 Alt. The handler may replace keyCode
+    // (the text area then handles the replacement; 0 swallows the key).
+    virtual void keyDown(int &keyCode, int shift) = 0;
+
+    // A character is about to be entered (UTF-16 code; 13 Enter, 8 Back Space, 1..26 Ctrl plus
+    // a letter). Setting it to 0 drops it, another value enters that character instead.
+    virtual void keyPress(int &character) = 0;
+
+    // A key went up.
+    virtual void keyUp(int keyCode, int shift) = 0;
+};
+
+// The multi-line text area of the keyboard window. It keeps the keyboard focus and types
+// through the program's own input method, in the input mode (4 hiragana, 5 katakana, 6
+// half-width katakana, 7 full-width and 8 half-width alphanumeric) the keyboard sets. The
+// composition is drawn inline at the caret, underlined, the converting segment highlighted.
 class TextArea : public QPlainTextEdit
 {
     Q_OBJECT
 public:
     explicit TextArea(QWidget *parent = nullptr);
+    ~TextArea() override;
 
     // The input mode keys are composed in.
-    int inputMode() const { return inputMode_; }
+    int inputMode() const;
 
     // Switches the input mode.
     void setInputMode(int mode);
 
+    // The input method serving the text area.
+    InputMethod &inputMethod() const { return *ime_; }
+
+    // The input context (composition in code-page-932 bytes) for the composition writer.
+    InputContext &inputContext() const { return *context_; }
+
+    // Converts with converter (not owned) instead of Anthy, which is otherwise started at the
+    // first conversion.
+    void setConverter(KanaKanjiConverter *converter);
+
+    // Adds or removes an observer of the keyboard events (not owned).
+    void addKeyHandler(TextAreaKeyHandler *handler);
+    void removeKeyHandler(TextAreaKeyHandler *handler);
+
+    // The candidate list popup.
+    CandidateList *candidateList() const { return candidates_; }
+
+    // Commits whatever is composed or converted into the text.
+    void commitComposition();
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+    void keyReleaseEvent(QKeyEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+
 private:
-    int inputMode_ = 4;
+    void onCommitted(const QString &text);
+    void deliverCommitted(const QString &text);
+    void showComposition();
+    void placeCandidateList();
+    QRect segmentRect(int start, int length) const;
+    void ensureConverter();
+
+    InputMethod *ime_;
+    std::unique_ptr<InputContext> context_;
+    std::unique_ptr<KanaKanjiConverter> ownConverter_;
+    CandidateList *candidates_;
+    QList<TextAreaKeyHandler *> handlers_;
+    bool inKey_ = false;       // committed text waits until the key's key-down has been seen
+    QString heldCommit_;
+    bool preeditShown_ = false;
 };
 
 } // namespace pelisato
