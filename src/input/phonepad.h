@@ -9,7 +9,8 @@ class TextOutput;
 class VoicingKeys;
 
 // The phone pads' share of a key press: the command keys (＊, ＃, ○, ＞) and the tap step that
-// turns a repeated multi-tap key or a second pager digit into the next character.
+// turns a repeated multi-tap key or a second pager digit into the next character. Both work on
+// the window's PickedEntry and TapComplete.
 class PhonePad
 {
 public:
@@ -29,6 +30,9 @@ public:
     Outcome tapStep(int index, const QString &face);
 
 private:
+    Outcome reverseStep();
+    QString strokesOf(const QString &text) const;
+
     Keyboard &keyboard_;
     TextOutput &output_;
     VoicingKeys &voicing_;

@@ -1,5 +1,9 @@
 #pragma once
 
+#include "core/keyentry.h"
+
+#include <QString>
+
 namespace pelisato {
 
 class KeyRegistry;
@@ -12,12 +16,27 @@ class TextOutput;
 class VoicingKeys
 {
 public:
+    // The operation codes.
+    enum Code {
+        VoicingMark = 0,
+        SmallLarge = 1,
+        PhoneStar = 2,
+        PagerVoiced = 3,
+        PagerSemiVoiced = 4
+    };
+
     VoicingKeys(const KeyRegistry &keys, TextOutput &output);
 
-    // Runs operation code (0 to 4).
+    // Runs operation code (0 to 4); any other code does nothing.
     void run(int code);
 
+    // The strokes of the back-space key (empty when it is not registered).
+    static StrokeString backSpaceStrokes(const KeyRegistry &keys);
+
 private:
+    bool runOnTarget(int code, const QString &target, const StrokeString &backSpaces);
+    void writeMark(int code, const StrokeString &backSpaces);
+
     const KeyRegistry &keys_;
     TextOutput &output_;
 };

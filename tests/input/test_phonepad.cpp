@@ -79,7 +79,8 @@ private Q_SLOTS:
 
         const QString none;
         const auto row = [](const char *name, int kind, const QStringList &presses,
-                            const QString &composition, const QString &committed, bool tapComplete) {
+                            const QString &composition, const QString &committed,
+                            bool tapComplete) {
             QTest::newRow(name) << kind << presses << composition << committed << tapComplete;
         };
         const int phone = PhonePads;
@@ -92,8 +93,8 @@ private Q_SLOTS:
         row("か six times wraps", phone, QStringList(6, u"Kか"_s), u"か"_s, none, true);
         row("あ eleven times wraps through the small kana", phone, QStringList(11, u"Kあ"_s),
             u"あ"_s, none, true);
-        row("another key starts a new character", phone, {u"Kか"_s, u"Kさ"_s, u"Kさ"_s},
-            u"かし"_s, none, true);
+        row("another key starts a new character", phone, {u"Kか"_s, u"Kさ"_s, u"Kさ"_s}, u"かし"_s,
+            none, true);
         row("か ＞ か", phone, {u"Kか"_s, u"K→"_s, u"Kか"_s}, u"かか"_s, none, false);
         row("＃ after く", phone, {u"Kか"_s, u"Kか"_s, u"Kか"_s, u"K＃"_s}, u"き"_s, none, false);
         row("＃ after あ wraps", phone, {u"Kあ"_s, u"K＃"_s}, u"ぉ"_s, none, false);
@@ -120,12 +121,11 @@ private Q_SLOTS:
         row("か then pager わ た voices", phone, {u"Kか"_s, u"Pわ"_s, u"Pた"_s}, u"が"_s, none,
             true);
         row("は then pager わ な", phone, {u"Kは"_s, u"Pわ"_s, u"Pな"_s}, u"ぱ"_s, none, true);
-        row("か then pager わ な writes the mark", phone, {u"Kか"_s, u"Pわ"_s, u"Pな"_s},
-            u"か゜"_s, none, true);
+        row("か then pager わ な writes the mark", phone, {u"Kか"_s, u"Pわ"_s, u"Pな"_s}, u"か゜"_s,
+            none, true);
         row("pager や twice", phone, {u"Pや"_s, u"Pや"_s}, u"　"_s, none, false);
         row("pager あ は", phone, {u"Pあ"_s, u"Pは"_s}, u"ａ"_s, none, false);
-        row("pager empty cell keeps the digit", phone, {u"Pま"_s, u"Pや"_s}, u"７８"_s, none,
-            true);
+        row("pager empty cell keeps the digit", phone, {u"Pま"_s, u"Pや"_s}, u"７８"_s, none, true);
         row("after an empty cell a new digit", phone, {u"Pま"_s, u"Pや"_s, u"Pか"_s}, u"７８２"_s,
             none, false);
         row("after ＊ a new digit", phone, {u"Pか"_s, u"Pか"_s, u"P＊"_s, u"Pか"_s}, u"ぎ２"_s,

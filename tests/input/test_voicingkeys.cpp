@@ -147,7 +147,8 @@ private Q_SLOTS:
         QTest::newRow("voiced あ０: ヴぁ is excluded, the mark is written")
             << u"あ０"_s << 3 << u"あ゛"_s << QStringList{u"゛"_s};
         QTest::newRow("voiced う０") << u"う０"_s << 3 << u"ヴ"_s << QStringList();
-        QTest::newRow("voiced つ０ skips the small っ") << u"つ０"_s << 3 << u"づ"_s << QStringList();
+        QTest::newRow("voiced つ０ skips the small っ")
+            << u"つ０"_s << 3 << u"づ"_s << QStringList();
         QTest::newRow("semi-voiced は０") << u"は０"_s << 4 << u"ぱ"_s << QStringList();
         QTest::newRow("semi-voiced か０: none, the mark is written")
             << u"か０"_s << 4 << u"か゜"_s << QStringList{u"゜"_s};
@@ -205,7 +206,8 @@ private Q_SLOTS:
         add(u"さ"_s, "S A", u"し"_s);
         add(u"し"_s, "S I", u"さ"_s);
 
-        for (const auto &[before, after] : {std::pair{u"か"_s, u"か"_s}, std::pair{u"さ"_s, u"し"_s}}) {
+        for (const auto &[before, after] :
+             {std::pair{u"か"_s, u"か"_s}, std::pair{u"さ"_s, u"し"_s}}) {
             ImeOutput output;
             output.setComposition(before);
             VoicingKeys voicing(registry, output);
