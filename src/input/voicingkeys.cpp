@@ -71,7 +71,7 @@ void VoicingKeys::run(int code)
         return;
     const Composition composition = output_.ReadComposition();
     const QString &comp = composition.text;
-    const int caret = composition.caret;
+    const int caret = qMin(composition.caret, int(comp.size()));
 
     // Without a composition a back space would delete text already in the text area.
     if (comp.isEmpty())
