@@ -150,7 +150,8 @@ PhonePad::Outcome PhonePad::tapStep(int index, const QString &face)
     for (int p = 0; p + 1 < cycle.size(); ++p) {
         if (cycle.at(p) != previous)
             continue;
-        const QString &next = cycle.at(p + 1);
+        // A copy: the output below yields, and another press may replace PickedEntry meanwhile.
+        const QString next = cycle.at(p + 1);
         if (next >= u"Ａ"_s && next <= u"Ｚ"_s) {
             // A pager letter is written as text, full width and in lower case, whatever mode
             // the letter keys would type in.
