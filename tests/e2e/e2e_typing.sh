@@ -1,0 +1,66 @@
+#!/bin/bash
+# Typing Japanese for real: romaji typed on the physical keyboard (xdotool) composes in the text
+# area, Space converts, a second Space opens the candidate list, a click in the list chooses,
+# Enter commits. The text is read back through the clipboard (select all, copy).
+# Usage: e2e_typing.sh PROGRAM [SCREENSHOT.png]
+source "$(dirname "$0")/lib.sh"
+
+program=${1:?usage: e2e_typing.sh PROGRAM [SCREENSHOT.png]}
+screenshot=${2:-}
+e2e_require xclip xwininfo
+
+e2e_start_x
+e2e_start_bus
+e2e_start_app "$program"
+e2e_focus
+
+# Prints the text area's text: select all and copy, then read the clipboard.
+text_area_text() {
+    printf '' | xclip -selection clipboard -i
+    e2e_key ctrl+a ctrl+c
+    e2e_wait_until "the copied text" bash -c '[[ -n $(xclip -o -selection clipboard 2>/dev/null) ]]'
+    e2e_clipboard
+}
+
+# Prints "X Y W H" of the candidate list: the program's visible window that is not the keyboard.
+candidate_list_geometry() {
+    local id
+    for id in $(xdotool search --onlyvisible --pid "$E2E_APP_PID" 2>/dev/null); do
+        [[ $id == "$E2E_WINDOW" ]] && continue
+        xwininfo -id "$id" | awk '/Absolute upper-left X:/ {x = $4} /Absolute upper-left Y:/ {y = $4}
+            /Width:/ {w = $2} /Height:/ {h = $2} END {if (w > 1 && h > 1) print x, y, w, h; else exit 1}' &&
+            return 0
+    done
+    return 1
+}
+
+# 1. Plain kana: romaji and Enter.
+e2e_type "kana"
+e2e_key Return
+got=$(text_area_text)
+[[ $got == "かな" ]] || e2e_fail "typed kana + Enter gave '$got', expected 'かな'"
+e2e_log "ok: kana + Enter gives かな"
+e2e_key BackSpace BackSpace
+
+# 2. Conversion: kanji, Space (converts), Space (next candidate, list opens), a click on the
+#    first row of the list, Enter.
+e2e_type "kanji"
+e2e_key space
+e2e_key space
+e2e_wait_until "the candidate list" candidate_list_geometry
+read -r lx ly lw lh < <(candidate_list_geometry)
+e2e_log "candidate list at $lx,$ly size ${lw}x$lh"
+[[ -n $screenshot ]] && e2e_screenshot "$screenshot" && e2e_log "screenshot: $screenshot"
+xdotool mousemove --sync $((lx + lw / 2)) $((ly + 8)) click 1 ||
+    e2e_fail "could not click the candidate list"
+e2e_key Return
+got=$(text_area_text)
+# Any candidate of かんじ will do; Anthy's first ones are these.
+case $got in
+    漢字 | 感じ | 幹事 | 監事 | 完治 | 莞爾 | 寛治 | 換字 | 冠辞 | 官寺 | かんじ | カンジ) ;;
+    *) e2e_fail "kanji, Space, Space, click, Enter gave '$got', expected a candidate of かんじ" ;;
+esac
+e2e_log "ok: kanji converted to '$got'"
+
+kill -0 "$E2E_APP_PID" 2>/dev/null || e2e_fail "the program ended during the test"
+echo "e2e_typing: all checks passed"
