@@ -84,8 +84,8 @@ bool isFunctionConversionKey(int virtualKey)
 // Keys that change no composition by being pressed alone.
 bool isModifierOnly(int virtualKey)
 {
-    return virtualKey == vk::Shift || virtualKey == vk::Control || virtualKey == vk::Menu
-        || virtualKey == vk::Kana || virtualKey == vk::Capital || virtualKey == vk::LWin;
+    return virtualKey == vk::Shift || virtualKey == vk::Control || virtualKey == vk::Menu ||
+           virtualKey == vk::Kana || virtualKey == vk::Capital || virtualKey == vk::LWin;
 }
 
 bool isCharacterKey(int virtualKey, bool shift)
@@ -545,8 +545,8 @@ void InputMethod::convertWhole(int functionKey)
         QString run;
         bool runAlphanumeric = false;
         auto flush = [&] {
-            hiragana += runAlphanumeric ? romajiToHiragana(*table_, run)
-                                        : ToHiragana(ToFullWidth(run));
+            hiragana +=
+                runAlphanumeric ? romajiToHiragana(*table_, run) : ToHiragana(ToFullWidth(run));
             run.clear();
         };
         for (const Element &e : std::as_const(functionSource_)) {
@@ -556,9 +556,9 @@ void InputMethod::convertWhole(int functionKey)
             run += e.alphanumeric ? e.raw : e.text;
         }
         flush();
-        const QString text = functionKey == vk::F6 ? hiragana
-                           : functionKey == vk::F7 ? ToKatakana(hiragana)
-                                                   : ToHalfKatakana(hiragana);
+        const QString text = functionKey == vk::F6   ? hiragana
+                             : functionKey == vk::F7 ? ToKatakana(hiragana)
+                                                     : ToHalfKatakana(hiragana);
         for (int i = 0; i < text.size(); ++i)
             converted.append({QString(text.at(i)), i == 0 ? raw : QString(), false});
     } else {

@@ -31,7 +31,13 @@ class InputMethod final : public QObject
     Q_OBJECT
 public:
     // The modes (InputMode values).
-    enum Mode { Hiragana = 4, Katakana = 5, HalfKatakana = 6, FullAlphanumeric = 7, HalfAlphanumeric = 8 };
+    enum Mode {
+        Hiragana = 4,
+        Katakana = 5,
+        HalfKatakana = 6,
+        FullAlphanumeric = 7,
+        HalfAlphanumeric = 8
+    };
 
     // An engine converting with converter (may be null: Space then leaves the reading).
     explicit InputMethod(KanaKanjiConverter *converter = nullptr, QObject *parent = nullptr);
@@ -132,13 +138,13 @@ private:
     int mode_ = Hiragana;
     bool capsLock_ = false;
     QList<Element> elements_;
-    int caret_ = 0;       // elements before the caret
-    QString pending_;     // romaji letters waiting for the rest of their syllable
+    int caret_ = 0;   // elements before the caret
+    QString pending_; // romaji letters waiting for the rest of their syllable
     std::unique_ptr<Conversion> conversion_;
     QList<Element> reading_; // the composition a conversion started from
     bool listOpen_ = false;
-    int lastFunctionKey_ = 0; // F6..F10 pressed last, 0 after any other key
-    int functionCycle_ = 0;   // presses of that key in a row, minus one
+    int lastFunctionKey_ = 0;       // F6..F10 pressed last, 0 after any other key
+    int functionCycle_ = 0;         // presses of that key in a row, minus one
     QList<Element> functionSource_; // the composition before the first of those presses
 };
 

@@ -30,14 +30,12 @@ QString textOf(int virtualKey)
 VirtualKeyEvent::VirtualKeyEvent(int virtualKey, bool release, Qt::KeyboardModifiers modifiers)
     : QKeyEvent(release ? QEvent::KeyRelease : QEvent::KeyPress, qtKeyOf(virtualKey),
                 isKeypadKey(virtualKey) ? modifiers | Qt::KeypadModifier : modifiers, 0,
-                quint32(virtualKey), 0, textOf(virtualKey))
-    , virtualKey_(virtualKey)
+                quint32(virtualKey), 0, textOf(virtualKey)),
+      virtualKey_(virtualKey)
 {
 }
 
-FocusKeySender::FocusKeySender(QWidget *fallbackTarget) : fallback_(fallbackTarget)
-{
-}
+FocusKeySender::FocusKeySender(QWidget *fallbackTarget) : fallback_(fallbackTarget) {}
 
 Qt::KeyboardModifiers FocusKeySender::synthesisedModifiers() const
 {

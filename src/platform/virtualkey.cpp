@@ -63,17 +63,17 @@ struct CharacterKey
 
 // Each character of the Japanese layout and the key that types it there.
 constexpr CharacterKey characterKeys[] = {
-    {u'!', 0x31, true},          {u'"', 0x32, true},          {u'#', 0x33, true},
-    {u'$', 0x34, true},          {u'%', 0x35, true},          {u'&', 0x36, true},
-    {u'\'', 0x37, true},         {u'(', 0x38, true},          {u')', 0x39, true},
-    {u':', vk::Oem1, false},     {u'*', vk::Oem1, true},      {u';', vk::OemPlus, false},
-    {u'+', vk::OemPlus, true},   {u',', vk::OemComma, false}, {u'<', vk::OemComma, true},
-    {u'-', vk::OemMinus, false}, {u'=', vk::OemMinus, true},  {u'.', vk::OemPeriod, false},
-    {u'>', vk::OemPeriod, true}, {u'/', vk::Oem2, false},     {u'?', vk::Oem2, true},
-    {u'@', vk::Oem3, false},     {u'`', vk::Oem3, true},      {u'[', vk::Oem4, false},
+    {u'!', 0x31, true},          {u'"', 0x32, true},           {u'#', 0x33, true},
+    {u'$', 0x34, true},          {u'%', 0x35, true},           {u'&', 0x36, true},
+    {u'\'', 0x37, true},         {u'(', 0x38, true},           {u')', 0x39, true},
+    {u':', vk::Oem1, false},     {u'*', vk::Oem1, true},       {u';', vk::OemPlus, false},
+    {u'+', vk::OemPlus, true},   {u',', vk::OemComma, false},  {u'<', vk::OemComma, true},
+    {u'-', vk::OemMinus, false}, {u'=', vk::OemMinus, true},   {u'.', vk::OemPeriod, false},
+    {u'>', vk::OemPeriod, true}, {u'/', vk::Oem2, false},      {u'?', vk::Oem2, true},
+    {u'@', vk::Oem3, false},     {u'`', vk::Oem3, true},       {u'[', vk::Oem4, false},
     {u'{', vk::Oem4, true},      {u'\u00A5', vk::Oem5, false}, {u'|', vk::Oem5, true},
-    {u']', vk::Oem6, false},     {u'}', vk::Oem6, true},      {u'^', vk::Oem7, false},
-    {u'~', vk::Oem7, true},      {u'\\', vk::Oem102, false},  {u'_', vk::Oem102, true},
+    {u']', vk::Oem6, false},     {u'}', vk::Oem6, true},       {u'^', vk::Oem7, false},
+    {u'~', vk::Oem7, true},      {u'\\', vk::Oem102, false},   {u'_', vk::Oem102, true},
     {u' ', vk::Space, false},
 };
 
@@ -84,9 +84,8 @@ struct KeypadKey
 };
 
 constexpr KeypadKey keypadKeys[] = {
-    {Qt::Key_Asterisk, vk::Multiply}, {Qt::Key_Plus, vk::Add},
-    {Qt::Key_Comma, vk::Separator},   {Qt::Key_Minus, vk::Subtract},
-    {Qt::Key_Period, vk::Decimal},    {Qt::Key_Slash, vk::Divide},
+    {Qt::Key_Asterisk, vk::Multiply}, {Qt::Key_Plus, vk::Add},       {Qt::Key_Comma, vk::Separator},
+    {Qt::Key_Minus, vk::Subtract},    {Qt::Key_Period, vk::Decimal}, {Qt::Key_Slash, vk::Divide},
     {Qt::Key_Enter, vk::Return},
 };
 
@@ -174,8 +173,8 @@ bool isKeypadKey(int virtualKey)
 
 bool isModifierKey(int virtualKey)
 {
-    return virtualKey == vk::Shift || virtualKey == vk::Control || virtualKey == vk::Menu
-        || virtualKey == vk::Kana;
+    return virtualKey == vk::Shift || virtualKey == vk::Control || virtualKey == vk::Menu ||
+           virtualKey == vk::Kana;
 }
 
 } // namespace pelisato

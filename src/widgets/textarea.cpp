@@ -39,10 +39,8 @@ int characterOf(int virtualKey, bool ctrl)
 } // namespace
 
 TextArea::TextArea(QWidget *parent)
-    : QPlainTextEdit(parent)
-    , ime_(new InputMethod(nullptr, this))
-    , context_(std::make_unique<InputMethodContext>(*ime_))
-    , candidates_(new CandidateList(this))
+    : QPlainTextEdit(parent), ime_(new InputMethod(nullptr, this)),
+      context_(std::make_unique<InputMethodContext>(*ime_)), candidates_(new CandidateList(this))
 {
     setObjectName(QStringLiteral("txtText"));
     setLineWrapMode(QPlainTextEdit::NoWrap);
@@ -119,9 +117,10 @@ void TextArea::keyPressEvent(QKeyEvent *event)
     const Qt::KeyboardModifiers modifiers = event->modifiers();
     const KeyModifiers imeModifiers{stroke->shift, modifiers.testFlag(Qt::ControlModifier),
                                     modifiers.testFlag(Qt::AltModifier)};
-    const int shift = (imeModifiers.shift ? 1 : 0) | (imeModifiers.ctrl ? 2 : 0)
-                    | (imeModifiers.alt ? 4 : 0);
-    if ((stroke->virtualKey == vk::Space || stroke->virtualKey == vk::Convert) && ime_->hasComposition())
+    const int shift =
+        (imeModifiers.shift ? 1 : 0) | (imeModifiers.ctrl ? 2 : 0) | (imeModifiers.alt ? 4 : 0);
+    if ((stroke->virtualKey == vk::Space || stroke->virtualKey == vk::Convert) &&
+        ime_->hasComposition())
         ensureConverter();
 
     inKey_ = true;
@@ -177,8 +176,9 @@ void TextArea::keyReleaseEvent(QKeyEvent *event)
 {
     if (const std::optional<KeyStroke> stroke = keyStrokeOf(*event)) {
         const Qt::KeyboardModifiers modifiers = event->modifiers();
-        const int shift = (stroke->shift ? 1 : 0) | (modifiers.testFlag(Qt::ControlModifier) ? 2 : 0)
-                        | (modifiers.testFlag(Qt::AltModifier) ? 4 : 0);
+        const int shift = (stroke->shift ? 1 : 0) |
+                          (modifiers.testFlag(Qt::ControlModifier) ? 2 : 0) |
+                          (modifiers.testFlag(Qt::AltModifier) ? 4 : 0);
         for (TextAreaKeyHandler *handler : std::as_const(handlers_))
             handler->keyUp(stroke->virtualKey, shift);
     }
@@ -260,7 +260,8 @@ void TextArea::showComposition()
                                ime_->segmentLength(i), format});
         }
         attributes.append({QInputMethodEvent::Cursor,
-                           ime_->segmentStart(current) + ime_->segmentLength(current), 0, QVariant()});
+                           ime_->segmentStart(current) + ime_->segmentLength(current), 0,
+                           QVariant()});
     } else if (!text.isEmpty()) {
         attributes.append({QInputMethodEvent::TextFormat, 0, int(text.size()), underlined});
         attributes.append({QInputMethodEvent::Cursor, ime_->caret(), 1, QVariant()});

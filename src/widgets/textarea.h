@@ -91,7 +91,7 @@ private:
     std::unique_ptr<KanaKanjiConverter> ownConverter_;
     CandidateList *candidates_;
     QList<TextAreaKeyHandler *> handlers_;
-    bool inKey_ = false;       // committed text waits until the key's key-down has been seen
+    bool inKey_ = false; // committed text waits until the key's key-down has been seen
     QString heldCommit_;
     bool preeditShown_ = false;
 };

@@ -42,9 +42,9 @@ void typeText(InputMethod &ime, const QString &text)
             ime.processKey(u);
         else {
             static const QHash<char16_t, QPair<int, bool>> keys{
-                {u',', {0xBC, false}}, {u'.', {0xBE, false}}, {u'-', {0xBD, false}},
-                {u'[', {0xDB, false}}, {u']', {0xDD, false}}, {u'/', {0xBF, false}},
-                {u'\\', {0xDC, false}}, {u'~', {0xDE, true}}, {u'\'', {0x37, true}},
+                {u',', {0xBC, false}},  {u'.', {0xBE, false}}, {u'-', {0xBD, false}},
+                {u'[', {0xDB, false}},  {u']', {0xDD, false}}, {u'/', {0xBF, false}},
+                {u'\\', {0xDC, false}}, {u'~', {0xDE, true}},  {u'\'', {0x37, true}},
                 {u'!', {0x31, true}},
             };
             const auto key = keys.value(u, {0, false});
@@ -100,6 +100,7 @@ private Q_SLOTS:
     void conversionLetterCommitsThenTypes();
     void conversionUnavailableKeepsReading();
     void candidateClickChooses();
+    void kanjiInTheCompositionConverts();
     void setStringEntersAtCaret();
     void contextReportsBytes();
     void testRomajiTable();
@@ -117,9 +118,9 @@ void TestInputMethod::strokeTableCell_data()
     for (const StrokeCell &cell : cells) {
         const QString &text = cell.text;
         // Phone-pad and function-key Tags and the control keys type no composition.
-        if (text.isEmpty() || text.startsWith(u'K') || text.startsWith(u'P')
-            || text.startsWith(u'F') || text.at(0).unicode() < 0x20 || text == u"\x7F"_s
-            || QStringLiteral("←↑↓→").contains(text))
+        if (text.isEmpty() || text.startsWith(u'K') || text.startsWith(u'P') ||
+            text.startsWith(u'F') || text.at(0).unicode() < 0x20 || text == u"\x7F"_s ||
+            QStringLiteral("←↑↓→").contains(text))
             continue;
         const QByteArray name = text.toUtf8();
         if (isLatinLetter(text)) {
@@ -378,9 +379,8 @@ void TestInputMethod::functionKeys_data()
     QTest::newRow("F10 cycles lower, upper, capitalised")
         << 4 << u"ka"_s << QList<int>{vk::F10, vk::F10, vk::F10, vk::F10}
         << QStringList{u"ka"_s, u"KA"_s, u"Ka"_s, u"ka"_s};
-    QTest::newRow("F9 cycles in full width")
-        << 4 << u"ka"_s << QList<int>{vk::F9, vk::F9, vk::F9}
-        << QStringList{u"ｋａ"_s, u"ＫＡ"_s, u"Ｋａ"_s};
+    QTest::newRow("F9 cycles in full width") << 4 << u"ka"_s << QList<int>{vk::F9, vk::F9, vk::F9}
+                                             << QStringList{u"ｋａ"_s, u"ＫＡ"_s, u"Ｋａ"_s};
     QTest::newRow("F8 then F6 back to hiragana")
         << 4 << u"kanji"_s << QList<int>{vk::F8, vk::F6} << QStringList{u"ｶﾝｼﾞ"_s, u"かんじ"_s};
     QTest::newRow("F10 then F7 reads the romaji again")
@@ -538,6 +538,28 @@ void TestInputMethod::candidateClickChooses()
     QVERIFY(ime.isConverting());
 }
 
+void TestInputMethod::kanjiInTheCompositionConverts()
+{
+    // Reconversion: kanji entered into the composition go to the converter as they are, and
+    // katakana typed in mode 6 go as hiragana.
+    FakeConverter converter;
+    converter.addWord(u"漢字"_s, {u"漢字"_s, u"感じ"_s});
+    converter.addWord(u"かな"_s, {u"仮名"_s});
+    InputMethod ime(&converter);
+    ime.setString(u"漢"_s);
+    ime.setString(u"字"_s);
+    QVERIFY(ime.processKey(vk::Space));
+    QVERIFY(ime.processKey(vk::Space));
+    QCOMPARE(ime.compositionText(), u"感じ"_s);
+    ime.cancel();
+    ime.setMode(6);
+    typeText(ime, u"kana"_s);
+    QCOMPARE(ime.compositionText(), u"ｶﾅ"_s);
+    QVERIFY(ime.processKey(vk::Space));
+    QCOMPARE(ime.compositionText(), u"仮名"_s);
+    QCOMPARE(converter.convertedReadings(), (QStringList{u"漢字"_s, u"かな"_s}));
+}
+
 void TestInputMethod::setStringEntersAtCaret()
 {
     FakeConverter converter;
@@ -583,7 +605,8 @@ void TestInputMethod::testRomajiTable()
 {
     // Tests load rules of their own: a rule that leaves letters pending, and a later duplicate
     // that loses to the first.
-    const RomajiTable table = RomajiTable::fromText(u"# comment\nka か\nkk っ k\nka カ\n\nn ん\n"_s);
+    const RomajiTable table =
+        RomajiTable::fromText(u"# comment\nka か\nkk っ k\nka カ\n\nn ん\n"_s);
     QCOMPARE(table.size(), 3);
     InputMethod ime;
     ime.setRomajiTable(table);

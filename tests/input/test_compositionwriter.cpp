@@ -1,8 +1,8 @@
 #include "ime/inputmethod.h"
 #include "ime/inputmethodcontext.h"
 #include "input/compositionwriter.h"
-#include "support/recordingkeysender.h"
 #include "support/recordinginputcontext.h"
+#include "support/recordingkeysender.h"
 #include "text/cp932.h"
 
 #include <QTest>
@@ -108,9 +108,8 @@ void TestCompositionWriter::write_data()
     QTest::addColumn<QString>("after");
     QTest::addColumn<int>("caretAfter");
 
-    QTest::newRow("empty composition, かな")
-        << QString() << 0 << u"かな"_s << QStringList() << QStringList{u"か4"_s, u"な4"_s}
-        << u"かな"_s << 2;
+    QTest::newRow("empty composition, かな") << QString() << 0 << u"かな"_s << QStringList()
+                                             << QStringList{u"か4"_s, u"な4"_s} << u"かな"_s << 2;
     QTest::newRow("あいう caret after あ, a")
         << u"あいう"_s << 1 << u"a"_s
         << QStringList{u"46 down"_s, u"46 up"_s, u"46 down"_s, u"46 up"_s,
@@ -128,8 +127,8 @@ void TestCompositionWriter::write_data()
                        u"37 down"_s, u"37 up"_s, u"37 down"_s, u"37 up"_s}
         << QStringList{u"う4"_s, u"あ4"_s, u"い4"_s} << u"うあい"_s << 1;
     QTest::newRow("character outside code page 932 left out")
-        << QString() << 0 << u"a\U0001F600b"_s << QStringList()
-        << QStringList{u"a8"_s, u"b8"_s} << u"ab"_s << 2;
+        << QString() << 0 << u"a\U0001F600b"_s << QStringList() << QStringList{u"a8"_s, u"b8"_s}
+        << u"ab"_s << 2;
     QTest::newRow("empty text changes nothing")
         << u"あ"_s << 1 << QString() << QStringList() << QStringList() << u"あ"_s << 1;
 }
@@ -159,8 +158,8 @@ void TestCompositionWriter::writeYieldsOncePerKeyPair()
     Fixture f;
     f.compose(u"あい"_s, 1);
     f.writer.WriteComposition(u"x"_s);
-    QCOMPARE(f.log.entries(), (QStringList{u"46 down"_s, u"46 up"_s, u"yield"_s,
-                                           u"37 down"_s, u"37 up"_s, u"yield"_s}));
+    QCOMPARE(f.log.entries(), (QStringList{u"46 down"_s, u"46 up"_s, u"yield"_s, u"37 down"_s,
+                                           u"37 up"_s, u"yield"_s}));
 }
 
 void TestCompositionWriter::writeFailingContextRestoresMode()

@@ -24,23 +24,26 @@ void TestStrokeSender::events_data()
     QTest::addColumn<QString>("strokes");
     QTest::addColumn<QStringList>("events");
     QTest::newRow("empty") << QString() << QStringList();
-    QTest::newRow("shift alone") << QString(parseKeys("0x10")) << QStringList{u"16 down"_s, u"16 up"_s};
+    QTest::newRow("shift alone") << QString(parseKeys("0x10"))
+                                 << QStringList{u"16 down"_s, u"16 up"_s};
     QTest::newRow("K A") << QString(parseKeys("K A"))
                          << QStringList{u"75 down"_s, u"75 up"_s, u"65 down"_s, u"65 up"_s};
     QTest::newRow("shift A") << QString(parseKeys("0x10 A"))
                              << QStringList{u"16 down"_s, u"65 down"_s, u"65 up"_s, u"16 up"_s};
     QTest::newRow("ctrl shift X released in reverse")
         << QString(parseKeys("0x11 0x10 X"))
-        << QStringList{u"17 down"_s, u"16 down"_s, u"88 down"_s, u"88 up"_s, u"16 up"_s, u"17 up"_s};
+        << QStringList{u"17 down"_s, u"16 down"_s, u"88 down"_s,
+                       u"88 up"_s,   u"16 up"_s,   u"17 up"_s};
     QTest::newRow("kana key in the middle released last")
-        << QString(parseKeys("K 0x15 A"))
-        << QStringList{u"75 down"_s, u"75 up"_s, u"21 down"_s, u"65 down"_s, u"65 up"_s, u"21 up"_s};
+        << QString(parseKeys("K 0x15 A")) << QStringList{u"75 down"_s, u"75 up"_s, u"21 down"_s,
+                                                         u"65 down"_s, u"65 up"_s, u"21 up"_s};
     QTest::newRow("shift twice, both releases at the end")
         << QString(parseKeys("0x10 A 0x10 B"))
         << QStringList{u"16 down"_s, u"65 down"_s, u"65 up"_s, u"16 down"_s,
-                       u"66 down"_s, u"66 up"_s, u"16 up"_s, u"16 up"_s};
-    QTest::newRow("layout key above 0x80") << QString(parseKeys("0x10 0xDE"))
-                                           << QStringList{u"16 down"_s, u"222 down"_s, u"222 up"_s, u"16 up"_s};
+                       u"66 down"_s, u"66 up"_s,   u"16 up"_s, u"16 up"_s};
+    QTest::newRow("layout key above 0x80")
+        << QString(parseKeys("0x10 0xDE"))
+        << QStringList{u"16 down"_s, u"222 down"_s, u"222 up"_s, u"16 up"_s};
 }
 
 void TestStrokeSender::events()

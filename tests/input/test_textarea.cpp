@@ -27,13 +27,15 @@ public:
 
     void keyDown(int &keyCode, int shift) override
     {
-        log.append(u"down "_s + QString::number(keyCode) + (shift ? u" shift "_s + QString::number(shift) : QString()));
+        log.append(u"down "_s + QString::number(keyCode) +
+                   (shift ? u" shift "_s + QString::number(shift) : QString()));
         if (keyCode == swallowKey)
             keyCode = 0;
     }
     void keyPress(int &character) override
     {
-        log.append(u"press "_s + (character < 0x20 ? QString::number(character) : QString(QChar(char16_t(character)))));
+        log.append(u"press "_s + (character < 0x20 ? QString::number(character)
+                                                   : QString(QChar(char16_t(character)))));
         if (character == dropCharacter)
             character = 0;
     }
@@ -151,8 +153,8 @@ void TestTextArea::compositionIsInlineNotInTheText()
     QCOMPARE(f.preedit(), u"かｋ"_s);
     const QList<QTextLayout::FormatRange> formats = f.area.textCursor().block().layout()->formats();
     QVERIFY(!formats.isEmpty());
-    QVERIFY(formats.first().format.fontUnderline()
-            || formats.first().format.underlineStyle() != QTextCharFormat::NoUnderline);
+    QVERIFY(formats.first().format.fontUnderline() ||
+            formats.first().format.underlineStyle() != QTextCharFormat::NoUnderline);
     f.type({vk::Escape});
     QCOMPARE(f.preedit(), QString());
     QCOMPARE(f.area.toPlainText(), QString());

@@ -70,14 +70,18 @@ void TestPlatform::keyStrokeOfTypedKey_data()
     QTest::newRow("a") << int(Qt::Key_A) << none << u"a"_s << 0x41 << false;
     QTest::newRow("shift a") << int(Qt::Key_A) << shift << u"A"_s << 0x41 << true;
     QTest::newRow("digit") << int(Qt::Key_5) << none << u"5"_s << 0x35 << false;
-    QTest::newRow("US = is Japanese shift -") << int(Qt::Key_Equal) << none << u"="_s << 0xBD << true;
-    QTest::newRow("US shift = (+) is Japanese shift ;") << int(Qt::Key_Plus) << shift << u"+"_s << 0xBB << true;
+    QTest::newRow("US = is Japanese shift -")
+        << int(Qt::Key_Equal) << none << u"="_s << 0xBD << true;
+    QTest::newRow("US shift = (+) is Japanese shift ;")
+        << int(Qt::Key_Plus) << shift << u"+"_s << 0xBB << true;
     QTest::newRow("comma") << int(Qt::Key_Comma) << none << u","_s << 0xBC << false;
     QTest::newRow("period") << int(Qt::Key_Period) << none << u"."_s << 0xBE << false;
     QTest::newRow("minus") << int(Qt::Key_Minus) << none << u"-"_s << 0xBD << false;
     QTest::newRow("slash") << int(Qt::Key_Slash) << none << u"/"_s << 0xBF << false;
-    QTest::newRow("US shift 2 (@) is Japanese @") << int(Qt::Key_At) << shift << u"@"_s << 0xC0 << false;
-    QTest::newRow("US ' is Japanese shift 7") << int(Qt::Key_Apostrophe) << none << u"'"_s << 0x37 << true;
+    QTest::newRow("US shift 2 (@) is Japanese @")
+        << int(Qt::Key_At) << shift << u"@"_s << 0xC0 << false;
+    QTest::newRow("US ' is Japanese shift 7")
+        << int(Qt::Key_Apostrophe) << none << u"'"_s << 0x37 << true;
     QTest::newRow("bracket") << int(Qt::Key_BracketLeft) << none << u"["_s << 0xDB << false;
     QTest::newRow("backslash") << int(Qt::Key_Backslash) << none << u"\\"_s << 0xE2 << false;
     QTest::newRow("yen") << int(Qt::Key_yen) << none << u"\u00A5"_s << 0xDC << false;
@@ -156,9 +160,12 @@ void TestPlatform::senderDeliversAndKeepsTable()
     sender.sendKey(0x42, true);
     using Seen = KeyTarget::Seen;
     // Shift held by the sender reaches the keys sent while it is down.
-    QCOMPARE(target.seen, (QList<Seen>{{vk::Shift, false, true}, {0x41, true, true},
-                                       {0x41, true, false}, {vk::Shift, false, false},
-                                       {0x42, false, true}, {0x42, false, false}}));
+    QCOMPARE(target.seen, (QList<Seen>{{vk::Shift, false, true},
+                                       {0x41, true, true},
+                                       {0x41, true, false},
+                                       {vk::Shift, false, false},
+                                       {0x42, false, true},
+                                       {0x42, false, false}}));
 }
 
 void TestPlatform::keyStateSeesPhysicalAndSynthesisedKeys()
@@ -198,7 +205,8 @@ void TestPlatform::keyStateSeesMouseButtons()
 void TestPlatform::yieldRunsPendingEvents()
 {
     bool ran = false;
-    QMetaObject::invokeMethod(this, [&ran] { ran = true; }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        this, [&ran] { ran = true; }, Qt::QueuedConnection);
     ProcessEventsYield yield;
     yield.yield();
     QVERIFY(ran);

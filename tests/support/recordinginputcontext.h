@@ -14,7 +14,10 @@ class RecordingInputContext final : public InputContext
 public:
     explicit RecordingInputContext(InputContext &inner) : inner_(inner) {}
 
-    std::optional<QByteArray> compositionString() const override { return inner_.compositionString(); }
+    std::optional<QByteArray> compositionString() const override
+    {
+        return inner_.compositionString();
+    }
     std::optional<int> caretByteOffset() const override { return inner_.caretByteOffset(); }
     bool setCompositionString(const QByteArray &character) override
     {

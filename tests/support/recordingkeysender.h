@@ -44,7 +44,8 @@ public:
 
     void sendKey(int virtualKey, bool release) override
     {
-        log_.add(QString::number(virtualKey) + (release ? QLatin1String(" up") : QLatin1String(" down")));
+        log_.add(QString::number(virtualKey) +
+                 (release ? QLatin1String(" up") : QLatin1String(" down")));
         if (virtualKey == vk::Shift)
             shiftDown_ = !release;
         if (engine_ && !release)
