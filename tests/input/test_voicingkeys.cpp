@@ -117,6 +117,8 @@ private Q_SLOTS:
         QTest::newRow("half-width small to capital letter") << u"a"_s << -1 << 8 << 2 << u"A"_s;
         QTest::newRow("caret at the start") << u"か"_s << 0 << 4 << 0 << u"か"_s;
         QTest::newRow("unregistered character") << u"漢"_s << -1 << 4 << 0 << u"漢"_s;
+        QTest::newRow("sound mark alone: the whole composition is the target")
+            << u"ﾞ"_s << -1 << 6 << 0 << u"ﾞ"_s;
     }
 
     void targetAndCase()
