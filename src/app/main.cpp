@@ -1,17 +1,11 @@
-#include "core/keyboard.h"
-#include "widgets/mainwindow.h"
-#include "widgets/textarea.h"
+#include "widgets/keyboardapp.h"
 
 #include <QApplication>
 
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
-    pelisato::Keyboard keyboard;
-    pelisato::MainWindow window(keyboard);
-    QObject::connect(&keyboard, &pelisato::Keyboard::inputModeRequested, window.textArea(),
-                     &pelisato::TextArea::setInputMode);
-    keyboard.Load(QCoreApplication::applicationDirPath());
-    window.show();
+    pelisato::KeyboardApp keyboard;
+    keyboard.start(QCoreApplication::applicationDirPath());
     return app.exec();
 }

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "core/keyboard.h"
+#include "input/keypress.h"
+#include "input/phonepad.h"
+#include "input/platformtextoutput.h"
+#include "input/voicingkeys.h"
+#include "platform/eventyield.h"
+#include "platform/keysender.h"
+#include "platform/keystate.h"
+#include "widgets/mainwindow.h"
+#include "widgets/optionmenupopup.h"
+
+namespace pelisato {
+
+// The whole keyboard: its state, its window, and the handlers that connect them to the text
+// area's input method through the desktop stand-ins.
+class KeyboardApp final
+{
+public:
+    KeyboardApp();
+
+    // Runs the start-up sequence for the program in executableFolder, then shows the window.
+    void start(const QString &executableFolder);
+
+    Keyboard &keyboard() { return keyboard_; }
+    MainWindow &window() { return window_; }
+    KeyPress &keyPress() { return press_; }
+
+private:
+    Keyboard keyboard_;
+    MainWindow window_;
+    FocusKeySender keys_;
+    ApplicationKeyState keyState_;
+    ProcessEventsYield yield_;
+    PlatformTextOutput output_;
+    VoicingKeys voicing_;
+    PhonePad phonePad_;
+    OptionMenuPopup popup_;
+    KeyPress press_;
+};
+
+} // namespace pelisato
