@@ -9,7 +9,7 @@ packages=(
   qt6-base-dev qt6-base-dev-tools libgl-dev
   libanthy-dev anthy
   libbenchmark-dev
-  fonts-noto-cjk
+  fonts-ipafont-gothic fonts-noto-cjk
   xvfb xdotool xclip x11-utils imagemagick
 )
 if [ -f "$here/e2e-deps.txt" ]; then

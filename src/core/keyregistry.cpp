@@ -10,11 +10,12 @@ QString CodeKey(const QString &text)
     static constexpr char16_t digits[] = u"0123456789ABCDEF";
     QString key;
     key.reserve(text.size() * 4);
-    for (qsizetype i = 0; i < text.size(); ++i) {
+    const QStringView view(text);
+    for (qsizetype i = 0; i < view.size(); ++i) {
+        const auto code = uint16_t(Cp932Code(view.sliced(i)));
         // A surrogate pair is one character that code page 932 cannot encode.
-        const qsizetype length = text.at(i).isHighSurrogate() && i + 1 < text.size() ? 2 : 1;
-        const auto code = uint16_t(Cp932Code(text.mid(i, length)));
-        i += length - 1;
+        if (view[i].isHighSurrogate() && i + 1 < view.size() && view[i + 1].isLowSurrogate())
+            ++i;
         for (int shift = 12; shift >= 0; shift -= 4)
             key.append(QChar(digits[(code >> shift) & 0xF]));
     }

@@ -86,7 +86,7 @@ struct CharCode
     int units;
 };
 
-CharCode charCodeAt(const CodeTable &table, const QString &text, qsizetype i)
+CharCode charCodeAt(const CodeTable &table, QStringView text, qsizetype i)
 {
     const QChar c = text.at(i);
     if (c.isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate())
@@ -113,7 +113,7 @@ void appendCode(QByteArray &bytes, uint16_t code)
 
 } // namespace
 
-int16_t Cp932Code(const QString &text)
+int16_t Cp932Code(QStringView text)
 {
     if (text.isEmpty())
         return 0;

@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringView>
 
 #include <cstdint>
 #include <optional>
@@ -17,7 +18,7 @@ namespace pelisato {
 // Code of the first character of text as a signed 16-bit number: 0..255 for a single byte,
 // lead * 256 + trail (two's complement) for a double byte, 63 ('?') when not encodable.
 // The empty text gives 0.
-int16_t Cp932Code(const QString &text);
+int16_t Cp932Code(QStringView text);
 
 // Character of a code: below 256 (as an unsigned 16-bit pattern) the single-byte character,
 // otherwise the double-byte character with lead byte code / 256 and trail byte code % 256.

@@ -1,6 +1,9 @@
 #include "widgets/keybutton.h"
 
+#include <QFontInfo>
 #include <QMouseEvent>
+
+#include <cmath>
 #include <QPainter>
 
 namespace pelisato {
@@ -74,6 +77,13 @@ QStringList KeyButton::lines() const
     return text_.split(u"\r\n"_s);
 }
 
+qreal KeyButton::linePitch() const
+{
+    // Some Japanese fonts have a line height far above their em; two lines must fit a key.
+    const QFontMetricsF metrics(font());
+    return std::min(metrics.height(), std::ceil(QFontInfo(font()).pixelSize() * 1.15));
+}
+
 QRectF KeyButton::captionRect() const
 {
     const QFontMetricsF metrics(font());
@@ -81,7 +91,7 @@ QRectF KeyButton::captionRect() const
     const QStringList captionLines = lines();
     for (const QString &line : captionLines)
         width = std::max(width, metrics.horizontalAdvance(line));
-    const qreal height = metrics.height() * captionLines.size();
+    const qreal height = linePitch() * captionLines.size();
     return {(this->width() - width) / 2, (this->height() - height) / 2, width, height};
 }
 
@@ -106,10 +116,12 @@ void KeyButton::paintEvent(QPaintEvent *)
     painter.setPen(palette().color(QPalette::ButtonText));
     const QRectF caption = captionRect();
     const QFontMetricsF metrics(font());
-    qreal baseline = caption.top() + metrics.ascent();
+    const qreal pitch = linePitch();
+    // The baseline sits where the font's own line would put it, scaled into the pitch.
+    qreal baseline = caption.top() + pitch * metrics.ascent() / metrics.height();
     for (const QString &line : lines()) {
         painter.drawText(QPointF(caption.left(), baseline), line);
-        baseline += metrics.height();
+        baseline += pitch;
     }
 
     if (strong_) {

@@ -52,6 +52,7 @@ protected:
 
 private:
     QStringList lines() const;
+    qreal linePitch() const;
 
     QString text_;
     bool strong_ = false;

@@ -39,8 +39,7 @@ QString objectNameOf(KeyId id)
 QFont MainWindow::keyboardFont()
 {
     QFont font;
-    font.setFamilies({u"ＭＳ ゴシック"_s, u"MS Gothic"_s, u"Noto Sans Mono CJK JP"_s,
-                      u"IPAGothic"_s, u"Noto Sans CJK JP"_s});
+    font.setFamilies({u"ＭＳ ゴシック"_s, u"MS Gothic"_s, u"IPAGothic"_s, u"Noto Sans Mono CJK JP"_s});
     font.setStyleHint(QFont::TypeWriter);
     font.setPointSizeF(9.75);
     return font;
