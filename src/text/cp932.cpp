@@ -2,11 +2,11 @@
 
 #include <QtGlobal>
 
-#include <array>
 #include <cerrno>
 #include <cstddef>
 #include <iconv.h>
-#include <memory>
+#include <atomic>
+#include <mutex>
 
 namespace pelisato {
 
@@ -17,7 +17,7 @@ constexpr uint16_t kNoCode = 0xFFFF;
 constexpr char kReplacement = '?';
 
 // Owns one iconv descriptor; a descriptor carries shift state and must not be shared
-// between threads, so each conversion opens its own (the encode table is built only once).
+// between threads, so each conversion opens its own (or takes turns on a shared one).
 class IconvHandle final
 {
 public:
@@ -37,45 +37,48 @@ private:
     iconv_t cd_;
 };
 
-using CodeTable = std::array<uint16_t, 0x10000>;
-
-// Asks iconv once for every BMP character; surrogates stay unencodable because a character
-// outside the BMP is never part of code page 932.
-std::unique_ptr<CodeTable> buildCodeTable()
+// The code of one UTF-16 unit as iconv encodes it (kNoCode when it cannot).
+uint16_t encodeUnit(char16_t unit)
 {
-    auto table = std::make_unique<CodeTable>();
-    table->fill(kNoCode);
-    IconvHandle converter("CP932", "UTF-16LE");
+    // One descriptor for the whole process; a descriptor keeps state, so calls take turns.
+    static std::mutex mutex;
+    static IconvHandle converter("CP932", "UTF-16LE");
+    const std::lock_guard lock(mutex);
     if (!converter.isValid())
         qFatal("glibc iconv cannot convert to CP932; the gconv modules are missing");
-    for (uint32_t unit = 0; unit <= 0xFFFF; ++unit) {
-        if (unit >= 0xD800 && unit <= 0xDFFF)
-            continue;
-        char input[2] = {static_cast<char>(unit & 0xFF), static_cast<char>(unit >> 8)};
-        char output[8] = {};
-        char *in = input;
-        char *out = output;
-        size_t inLeft = sizeof input;
-        size_t outLeft = sizeof output;
-        const size_t result = iconv(converter.get(), &in, &inLeft, &out, &outLeft);
-        iconv(converter.get(), nullptr, nullptr, nullptr, nullptr);
-        if (result == static_cast<size_t>(-1) || inLeft != 0)
-            continue;
-        const auto written = sizeof output - outLeft;
-        const auto byte = [&output](int i) { return static_cast<uint16_t>(uint8_t(output[i])); };
-        if (written == 1)
-            (*table)[unit] = byte(0);
-        else if (written == 2)
-            (*table)[unit] = static_cast<uint16_t>(byte(0) << 8 | byte(1));
-    }
-    return table;
+    char input[2] = {static_cast<char>(unit & 0xFF), static_cast<char>(unit >> 8)};
+    char output[8] = {};
+    char *in = input;
+    char *out = output;
+    size_t inLeft = sizeof input;
+    size_t outLeft = sizeof output;
+    const size_t result = iconv(converter.get(), &in, &inLeft, &out, &outLeft);
+    iconv(converter.get(), nullptr, nullptr, nullptr, nullptr);
+    if (result == static_cast<size_t>(-1) || inLeft != 0)
+        return kNoCode;
+    const auto written = sizeof output - outLeft;
+    const auto byte = [&output](int i) { return static_cast<uint16_t>(uint8_t(output[i])); };
+    if (written == 1)
+        return byte(0);
+    if (written == 2)
+        return static_cast<uint16_t>(byte(0) << 8 | byte(1));
+    return kNoCode;
 }
 
-const CodeTable &codeTable()
+// The code of a UTF-16 unit, asked of iconv once per unit and remembered: a lookup costs one
+// load, and start-up pays only for the characters it meets. A slot holds code + 1, so the
+// zero-initialised table means "not asked yet"; surrogates are never part of code page 932.
+uint16_t codeOfUnit(char16_t unit)
 {
-    // A function-local static is initialised once even when several threads ask at once.
-    static const std::unique_ptr<CodeTable> table = buildCodeTable();
-    return *table;
+    static std::atomic<uint16_t> slots[0x10000];
+    const uint16_t slot = slots[unit].load(std::memory_order_relaxed);
+    if (slot != 0)
+        return slot == kNoCode ? kNoCode : static_cast<uint16_t>(slot - 1);
+    const bool surrogate = unit >= 0xD800 && unit <= 0xDFFF;
+    const uint16_t code = surrogate ? kNoCode : encodeUnit(unit);
+    slots[unit].store(code == kNoCode ? kNoCode : static_cast<uint16_t>(code + 1),
+                      std::memory_order_relaxed);
+    return code;
 }
 
 // One character of text as code page 932 sees it: its code (kNoCode when unencodable) and
@@ -86,12 +89,12 @@ struct CharCode
     int units;
 };
 
-CharCode charCodeAt(const CodeTable &table, QStringView text, qsizetype i)
+CharCode charCodeAt(QStringView text, qsizetype i)
 {
     const QChar c = text.at(i);
     if (c.isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate())
         return {kNoCode, 2};
-    return {table[c.unicode()], 1};
+    return {codeOfUnit(c.unicode()), 1};
 }
 
 int byteLengthOf(uint16_t code)
@@ -117,7 +120,7 @@ int16_t Cp932Code(QStringView text)
 {
     if (text.isEmpty())
         return 0;
-    const uint16_t code = charCodeAt(codeTable(), text, 0).code;
+    const uint16_t code = charCodeAt(text, 0).code;
     return code == kNoCode ? int16_t{kReplacement} : static_cast<int16_t>(code);
 }
 
@@ -138,11 +141,10 @@ QString Cp932Char(int code)
 
 std::optional<QByteArray> encodeCp932(const QString &text)
 {
-    const CodeTable &table = codeTable();
     QByteArray bytes;
     bytes.reserve(text.size() * 2);
     for (qsizetype i = 0; i < text.size();) {
-        const CharCode c = charCodeAt(table, text, i);
+        const CharCode c = charCodeAt(text, i);
         if (c.code == kNoCode)
             return std::nullopt;
         appendCode(bytes, c.code);
@@ -153,11 +155,10 @@ std::optional<QByteArray> encodeCp932(const QString &text)
 
 QByteArray encodeCp932Lossy(const QString &text)
 {
-    const CodeTable &table = codeTable();
     QByteArray bytes;
     bytes.reserve(text.size() * 2);
     for (qsizetype i = 0; i < text.size();) {
-        const CharCode c = charCodeAt(table, text, i);
+        const CharCode c = charCodeAt(text, i);
         appendCode(bytes, c.code);
         i += c.units;
     }
@@ -194,10 +195,9 @@ std::optional<QString> decodeCp932(const QByteArray &bytes)
 
 int cp932ByteLength(const QString &text)
 {
-    const CodeTable &table = codeTable();
     int length = 0;
     for (qsizetype i = 0; i < text.size();) {
-        const CharCode c = charCodeAt(table, text, i);
+        const CharCode c = charCodeAt(text, i);
         length += byteLengthOf(c.code);
         i += c.units;
     }
@@ -206,11 +206,10 @@ int cp932ByteLength(const QString &text)
 
 int charactersInCp932Bytes(const QString &text, int byteCount)
 {
-    const CodeTable &table = codeTable();
     int used = 0;
     qsizetype i = 0;
     while (i < text.size()) {
-        const CharCode c = charCodeAt(table, text, i);
+        const CharCode c = charCodeAt(text, i);
         used += byteLengthOf(c.code);
         if (used > byteCount)
             break;
