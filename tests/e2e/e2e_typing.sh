@@ -14,14 +14,6 @@ e2e_start_bus
 e2e_start_app "$program"
 e2e_focus
 
-# Prints the text area's text: select all and copy, then read the clipboard.
-text_area_text() {
-    printf '' | xclip -selection clipboard -i
-    e2e_key ctrl+a ctrl+c
-    e2e_wait_until "the copied text" bash -c '[[ -n $(xclip -o -selection clipboard 2>/dev/null) ]]'
-    e2e_clipboard
-}
-
 # Prints "X Y W H" of the candidate list: the program's visible window that is not the keyboard.
 candidate_list_geometry() {
     local id
@@ -37,7 +29,7 @@ candidate_list_geometry() {
 # 1. Plain kana: romaji and Enter.
 e2e_type "kana"
 e2e_key Return
-got=$(text_area_text)
+got=$(e2e_text)
 [[ $got == "かな" ]] || e2e_fail "typed kana + Enter gave '$got', expected 'かな'"
 e2e_log "ok: kana + Enter gives かな"
 e2e_key BackSpace BackSpace
@@ -54,7 +46,7 @@ e2e_log "candidate list at $lx,$ly size ${lw}x$lh"
 xdotool mousemove --sync $((lx + lw / 2)) $((ly + 8)) click 1 ||
     e2e_fail "could not click the candidate list"
 e2e_key Return
-got=$(text_area_text)
+got=$(e2e_text)
 # Any candidate of かんじ will do; Anthy's first ones are these.
 case $got in
     漢字 | 感じ | 幹事 | 監事 | 完治 | 莞爾 | 寛治 | 換字 | 冠辞 | 官寺 | かんじ | カンジ) ;;

@@ -132,6 +132,28 @@ e2e_clipboard() {
     xclip -o -selection clipboard 2>/dev/null || true
 }
 
+# Prints the text area's text: select all and copy, then read the clipboard.
+e2e_text() {
+    printf '' | xclip -selection clipboard -i
+    e2e_key ctrl+a ctrl+c
+    e2e_wait_until "the copied text" bash -c '[[ -n $(xclip -o -selection clipboard 2>/dev/null) ]]'
+    e2e_clipboard
+}
+
+# e2e_expect_text TEXT WHAT: fails unless the text area holds TEXT.
+e2e_expect_text() {
+    local got
+    got=$(e2e_text)
+    [[ $got == "$1" ]] || e2e_fail "$2 gave '$got', expected '$1'"
+    e2e_log "ok: $2 gives $1"
+}
+
+# Empties the text area (select all, Back Space).
+e2e_clear_text() { e2e_key ctrl+a BackSpace; }
+
+# e2e_click_grid I [BUTTON]: clicks grid key btnKey(I) (ten columns of 32-pixel keys from 72,136).
+e2e_click_grid() { e2e_click $((72 + 32 * ($1 % 10) + 16)) $((136 + 32 * ($1 / 10) + 16)) "${2:-1}"; }
+
 # Prints every named control of the window: ID, X,Y,W,H, ROLE, NAME (see faces.py).
 e2e_faces() { /usr/bin/python3 "$E2E_LIB_DIR/faces.py" "$(e2e_window_title)"; }
 
