@@ -12,7 +12,7 @@ OptionMenuPopup::OptionMenuPopup(QWidget *parent) : menu_(new QMenu(u"文字オ�
     menu_->setObjectName(u"mnuSubKey"_s);
 }
 
-int OptionMenuPopup::popup(const QList<OptionItem> &items)
+void OptionMenuPopup::setItems(const QList<OptionItem> &items)
 {
     while (actions_.size() < items.size()) {
         QAction *action = menu_->addAction(QString());
@@ -24,6 +24,11 @@ int OptionMenuPopup::popup(const QList<OptionItem> &items)
         actions_[i]->setText(shown ? items[i].caption : QString());
         actions_[i]->setVisible(shown);
     }
+}
+
+int OptionMenuPopup::popup(const QList<OptionItem> &items)
+{
+    setItems(items);
     QAction *chosen = menu_->exec(QCursor::pos());
     return chosen ? int(actions_.indexOf(chosen)) : -1;
 }

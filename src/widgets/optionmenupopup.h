@@ -20,6 +20,9 @@ public:
     // Shows the visible items and waits; the chosen item's index, or -1.
     int popup(const QList<OptionItem> &items) override;
 
+    // Makes the menu's actions mirror items, growing the action list when needed.
+    void setItems(const QList<OptionItem> &items);
+
     // The menu, for tests that close it.
     QMenu *menu() const { return menu_; }
 
