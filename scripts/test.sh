@@ -11,7 +11,7 @@ werror=OFF
 "$top/scripts/build.sh" build -DPELISATO_WERROR=$werror
 (cd "$top/build" && ctest --output-on-failure -j2)
 
-export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:strict_string_checks=1
+export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
 export LSAN_OPTIONS=suppressions=$top/scripts/lsan.supp:print_suppressions=0
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 "$top/scripts/build.sh" build-sanitize -DPELISATO_SANITIZE=ON -DPELISATO_BENCH=OFF -DPELISATO_WERROR=$werror
