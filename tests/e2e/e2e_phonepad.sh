@@ -11,25 +11,6 @@ e2e_start_bus
 e2e_start_app "$program"
 e2e_focus
 
-# pointer_at X Y: whether the pointer stands at window pixel X,Y (the window is at the origin of
-# the screen: there is no window manager).
-pointer_at() {
-    local X Y SCREEN WINDOW
-    eval "$(xdotool getmouselocation --shell)"
-    ((X == $1 && Y == $2))
-}
-
-# click_at X Y: a left click at window pixel X,Y. The move is not made with --sync, which can
-# wait forever for a move it does not notice; the pointer's arrival is polled instead.
-click_at() {
-    timeout 10 xdotool mousemove --window "$E2E_WINDOW" "$1" "$2" || e2e_fail "could not move to $1,$2"
-    e2e_wait_until "the pointer at $1,$2" pointer_at "$1" "$2"
-    timeout 10 xdotool click 1 || e2e_fail "could not click at $1,$2"
-}
-
-# Grid key i of picKeyboard (at 72,136): column i % 10, row i / 10, 32 px a key; click middles.
-click_grid() { click_at $((72 + 32 * ($1 % 10) + 16)) $((136 + 32 * ($1 / 10) + 16)); }
-
 # The phone-pad keys by Tag: the multi-tap pad in columns 1-3, the pager pad in columns 6-8.
 declare -A pad=(
     [K○]=2 [K→]=3
@@ -89,10 +70,10 @@ sequence() {
     shift
     for key in "$@" K○; do
         if [[ $key == NUM2 ]]; then
-            click_at $numpad2
+            e2e_click $numpad2
         else
             [[ -n ${pad[$key]:-} ]] || e2e_fail "no pad key $key"
-            click_grid "${pad[$key]}"
+            e2e_click_grid "${pad[$key]}"
         fi
         # Two clicks on one key in quick succession would make a double click.
         sleep 0.5
@@ -101,7 +82,7 @@ sequence() {
     expect_text "$committed"
 }
 
-click_at 432 112 # btnKeyKind(10) at 400,96
+e2e_click 432 112 # btnKeyKind(10) at 400,96
 e2e_expect_face 72 136 'ｹｰ\nﾀｲ'
 
 # The number-pad key "２" (btnKey(1050)), found by its face: the middle of its rectangle.

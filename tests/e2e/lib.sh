@@ -107,10 +107,21 @@ e2e_window_size() {
 # Prints the window's title.
 e2e_window_title() { xdotool getwindowname "$E2E_WINDOW"; }
 
+# e2e_pointer_at X Y: whether the pointer stands at window pixel X,Y (the window is at the
+# origin of the screen: there is no window manager).
+e2e_pointer_at() {
+    local X Y SCREEN WINDOW
+    eval "$(xdotool getmouselocation --shell)"
+    ((X == $1 && Y == $2))
+}
+
 # e2e_click X Y [BUTTON]: presses and releases a mouse button at window-relative pixel X,Y.
+# The move is not made with --sync, which can wait forever for a move it does not notice (a
+# move to where the pointer already is); the pointer's arrival is polled instead.
 e2e_click() {
-    xdotool mousemove --window "$E2E_WINDOW" --sync "$1" "$2" click "${3:-1}" ||
-        e2e_fail "could not click at $1,$2"
+    timeout 10 xdotool mousemove --window "$E2E_WINDOW" "$1" "$2" || e2e_fail "could not move to $1,$2"
+    e2e_wait_until "the pointer at $1,$2" e2e_pointer_at "$1" "$2"
+    timeout 10 xdotool click "${3:-1}" || e2e_fail "could not click at $1,$2"
 }
 
 # Gives the window the keyboard focus (there is no window manager to do it).
