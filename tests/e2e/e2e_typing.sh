@@ -34,25 +34,31 @@ got=$(e2e_text)
 e2e_log "ok: kana + Enter gives かな"
 e2e_key BackSpace BackSpace
 
-# 2. Conversion: kanji, Space (converts), Space (next candidate, list opens), a click on the
-#    first row of the list, Enter.
+# 2. Conversion: kanji, Space converts to the first candidate, Enter commits it.
 e2e_type "kanji"
-e2e_key space
-e2e_key space
+e2e_key space Return
+first=$(e2e_text)
+# Any candidate of かんじ will do; Anthy's first ones are these.
+case $first in
+    漢字 | 感じ | 幹事 | 監事 | 完治 | 莞爾 | 寛治 | 換字 | 冠辞 | 官寺) ;;
+    *) e2e_fail "kanji, Space, Enter gave '$first', expected a conversion of かんじ" ;;
+esac
+e2e_log "ok: kanji converted to '$first'"
+e2e_clear_text
+
+# 3. The candidate list: a second Space moves to the second candidate and opens the list; a
+#    click on its first row chooses the first candidate again, which Enter commits.
+e2e_type "kanji"
+e2e_key space space
 e2e_wait_until "the candidate list" candidate_list_geometry
 read -r lx ly lw lh < <(candidate_list_geometry)
 e2e_log "candidate list at $lx,$ly size ${lw}x$lh"
 [[ -n $screenshot ]] && e2e_screenshot "$screenshot" && e2e_log "screenshot: $screenshot"
-xdotool mousemove --sync $((lx + lw / 2)) $((ly + 8)) click 1 ||
-    e2e_fail "could not click the candidate list"
+timeout 10 xdotool mousemove $((lx + lw / 2)) $((ly + 8)) || e2e_fail "could not reach the list"
+e2e_wait_until "the pointer on the list" e2e_pointer_at $((lx + lw / 2)) $((ly + 8))
+timeout 10 xdotool click 1 || e2e_fail "could not click the candidate list"
 e2e_key Return
-got=$(e2e_text)
-# Any candidate of かんじ will do; Anthy's first ones are these.
-case $got in
-    漢字 | 感じ | 幹事 | 監事 | 完治 | 莞爾 | 寛治 | 換字 | 冠辞 | 官寺 | かんじ | カンジ) ;;
-    *) e2e_fail "kanji, Space, Space, click, Enter gave '$got', expected a candidate of かんじ" ;;
-esac
-e2e_log "ok: kanji converted to '$got'"
+e2e_expect_text "$first" "kanji, Space, Space, a click on the list's first row, Enter"
 
 kill -0 "$E2E_APP_PID" 2>/dev/null || e2e_fail "the program ended during the test"
 echo "e2e_typing: all checks passed"
