@@ -30,8 +30,8 @@ void BM_FindKeyEntry(benchmark::State &state)
 {
     pelisato::KeyRegistry registry;
     pelisato::registerStrokeTable(registry);
-    const QString texts[] = {u"か"_s, u"ｶﾞ"_s, u"Kあ"_s, u"FA"_s,
-                             u"ア"_s, u"ぴゃ"_s, u"x"_s, u"漢"_s};
+    const QString texts[] = {u"か"_s, u"ｶﾞ"_s,   u"Kあ"_s, u"FA"_s,
+                             u"ア"_s, u"ぴゃ"_s, u"x"_s,   u"漢"_s};
     constexpr size_t count = std::size(texts);
     size_t i = 0;
     for (auto _ : state) {

@@ -6,7 +6,8 @@
 // _NET_WM_PID); F: to the first moment at least half of that window's pixels differ from the
 // black root (run Xvfb with -br); R: the program's peak resident memory, read when it is stopped
 // half a second after its first frame; C: the CPU time (user and system) it used until then,
-// which a busy machine disturbs less than the times on the clock. Exits 1 with a message on any failure or after 10 s.
+// which a busy machine disturbs less than the times on the clock. Exits 1 with a message on any
+// failure or after 10 s.
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>

@@ -18,8 +18,7 @@ using namespace Qt::StringLiterals;
 namespace {
 
 // A failing start-up step is skipped; the window opens all the same.
-template <typename Step>
-void guarded(Step step)
+template <typename Step> void guarded(Step step)
 {
     try {
         step();
@@ -62,7 +61,8 @@ void Keyboard::Load(const QString &executableFolder)
     });
     guarded([&] {
         for (int kind = firstKeyKind; kind <= lastKeyKind; ++kind)
-            state_.LayoutTable.insert(kind, kind == SymbolBoard ? symbolBoardLayout() : layoutString(kind));
+            state_.LayoutTable.insert(kind, kind == SymbolBoard ? symbolBoardLayout()
+                                                                : layoutString(kind));
     });
     guarded([&] { state_.SymbolCatalogue = buildSymbolCatalogue(); });
     guarded([&] {

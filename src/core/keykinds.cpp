@@ -18,6 +18,7 @@ struct KindRow
 
 // Kinds 4 to 6 lay the syllabary out from right to left, a column per row of the syllabary;
 // blank cells are U+3000 (ASCII space on the half-width Latin board).
+// clang-format off
 const KindRow kinds[] = {
     {4, u"かな", u"4", u"わらやまはなたさかあをりゐみひにちしきいんるゆむふぬつすくうーれゑめへねてせけえ～ろよもほのとそこお"},
     {5, u"カナ", u"5", u"ワラヤマハナタサカアヲリヰミヒニチシキインルユムフヌツスクウーレヱメヘネテセケエ～ロヨモホノトソコオ"},
@@ -28,6 +29,7 @@ const KindRow kinds[] = {
     {10, u"携帯", u"4", u"携＜○＞　鈴＜○＞　　あかさ　　あかさ　　たなは　　たなは　　まやら　　まやら　　＊わ＃　　＊わ＃　"},
     {11, u"ｷｰﾎﾞｰﾄﾞ", u"4", u"説　　　時平仮名英数１２３４５６７８９０ＱＷＥＲＴＹＵＩＯＰ⇒ＡＳＤＦＧＨＪＫＬ大ＺＸＣＶＢＮＭ　　"},
 };
+// clang-format on
 
 const KindRow *findKind(int kind)
 {
@@ -51,6 +53,7 @@ struct KeyboardCell
     const char16_t *tag;
 };
 
+// clang-format off
 const KeyboardCell keyboardCells[] = {
     {u'説', u"ﾍﾙﾌﾟ", u"F1"},
     {u'時', u"日付\r\n時刻", u"F5"},
@@ -62,6 +65,7 @@ const KeyboardCell keyboardCells[] = {
     {u'⇒', u"TAB", u"TAB"},
     {u'大', u"Caps\r\nLock", u"CAP"},
 };
+// clang-format on
 
 GridFace phonePadFace(int position, const QString &face)
 {

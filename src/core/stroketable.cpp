@@ -21,6 +21,7 @@ using namespace Qt::StringLiterals;
 // are keys of the Japanese layout (0xBA-0xC0, 0xDB-0xDE punctuation, 0x6A-0x6F number pad); row
 // 18 (built below) and 19 are the phone pads' Tags; row 20 the keyboard-like board's function
 // keys; row 21 the fixed keys.
+// clang-format off
 const Cell rows1to17[] = {
     // 1
     {u"あ", "A"}, {u"い", "I"}, {u"う", "U"}, {u"え", "E"}, {u"お", "O"},
@@ -107,6 +108,7 @@ const Cell row21[] = {
     {u"\r", "0x0D"}, {u"\b", "0x08"}, {u"←", "0x25"}, {u"↑", "0x26"}, {u"↓", "0x28"},
     {u"→", "0x27"}, {u"\x7f", "0x2E"},
 };
+// clang-format on
 
 void append(QList<StrokeCell> &cells, const Cell *begin, const Cell *end)
 {

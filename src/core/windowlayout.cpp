@@ -8,8 +8,8 @@ namespace {
 
 constexpr int key = 480; // the side of a key in twips
 
-KeyPlace grid(KeyArray array, int index, const QString &panel, int left, int top,
-              int width = key, int height = key)
+KeyPlace grid(KeyArray array, int index, const QString &panel, int left, int top, int width = key,
+              int height = key)
 {
     return {{array, index}, {panel, left, top, width, height}};
 }
@@ -39,10 +39,12 @@ QList<KeyPlace> windowKeys()
         keys.append(grid(KeyArray::Key, i, u"picKeyboard"_s, key * (i % 10), key * (i / 10)));
 
     // Kind buttons, 960 x 480 each: kind, left, top.
+    // clang-format off
     const int kinds[][3] = {
         {4, 0, 0}, {11, 960, 0}, {5, 0, 480}, {6, 960, 480},
         {7, 0, 960}, {8, 960, 960}, {10, 0, 1440}, {9, 960, 1440},
     };
+    // clang-format on
     for (const auto &[kind, left, top] : kinds)
         keys.append(grid(KeyArray::KeyKind, kind, u"picKeyKind"_s, left, top, 960, key));
 
@@ -57,6 +59,7 @@ QList<KeyPlace> windowKeys()
         keys.append(grid(KeyArray::Key, signs[i], u"picSign"_s, key * i, 0));
 
     // Number pad: four columns, five rows.
+    // clang-format off
     const int numPad[] = {
         1094, 1047, 1042, 1045,
         1055, 1056, 1057, 1043,
@@ -64,6 +67,7 @@ QList<KeyPlace> windowKeys()
         1049, 1050, 1051, 1037,
         1048, 1044, 1046, 1035,
     };
+    // clang-format on
     for (int i = 0; i < 20; ++i)
         keys.append(grid(KeyArray::Key, numPad[i], u"picNumPad"_s, key * (i % 4), key * (i / 4)));
 

@@ -16,10 +16,10 @@ namespace pelisato {
 struct WindowState
 {
     // Tables.
-    KeyRegistry keys;                            // KeyTable and KeyIndex
-    QString ProgramFolder;                       // ends in exactly one separator
-    pelisato::SymbolCatalogue SymbolCatalogue;   // head symbol to its group
-    QMap<int, QString> LayoutTable;              // key kind to its layout string
+    KeyRegistry keys;                          // KeyTable and KeyIndex
+    QString ProgramFolder;                     // ends in exactly one separator
+    pelisato::SymbolCatalogue SymbolCatalogue; // head symbol to its group
+    QMap<int, QString> LayoutTable;            // key kind to its layout string
 
     // What the current key press or option choice produces (a copy, never a reference).
     KeyEntry PickedEntry;

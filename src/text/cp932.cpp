@@ -2,10 +2,10 @@
 
 #include <QtGlobal>
 
+#include <atomic>
 #include <cerrno>
 #include <cstddef>
 #include <iconv.h>
-#include <atomic>
 #include <mutex>
 
 namespace pelisato {

@@ -5,14 +5,10 @@
 namespace pelisato {
 
 KeyboardApp::KeyboardApp()
-    : window_(keyboard_),
-      keys_(window_.textArea()),
-      keyState_(&keys_),
+    : window_(keyboard_), keys_(window_.textArea()), keyState_(&keys_),
       output_(window_.textArea()->inputContext(), keys_, yield_),
-      voicing_(keyboard_.state().keys, output_),
-      phonePad_(keyboard_, output_, voicing_),
-      popup_(&window_),
-      press_(keyboard_, output_, phonePad_, popup_)
+      voicing_(keyboard_.state().keys, output_), phonePad_(keyboard_, output_, voicing_),
+      popup_(&window_), press_(keyboard_, output_, phonePad_, popup_)
 {
     QObject::connect(&keyboard_, &Keyboard::inputModeRequested, window_.textArea(),
                      &TextArea::setInputMode);

@@ -3,8 +3,8 @@
 #include <QFontInfo>
 #include <QMouseEvent>
 
-#include <cmath>
 #include <QPainter>
+#include <cmath>
 
 namespace pelisato {
 

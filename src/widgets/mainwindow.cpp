@@ -39,7 +39,8 @@ QString objectNameOf(KeyId id)
 QFont MainWindow::keyboardFont()
 {
     QFont font;
-    font.setFamilies({u"ＭＳ ゴシック"_s, u"MS Gothic"_s, u"IPAGothic"_s, u"Noto Sans Mono CJK JP"_s});
+    font.setFamilies(
+        {u"ＭＳ ゴシック"_s, u"MS Gothic"_s, u"IPAGothic"_s, u"Noto Sans Mono CJK JP"_s});
     font.setStyleHint(QFont::TypeWriter);
     font.setPointSizeF(9.75);
     return font;
@@ -92,18 +93,21 @@ void MainWindow::connectKey(KeyId id, KeyButton *button)
     const int index = id.index;
     switch (id.array) {
     case KeyArray::Key:
-        connect(button, &KeyButton::Pushed, this,
-                [this, index](int b, int s, float x, float y) { Q_EMIT keyPushed(index, b, s, x, y); });
-        connect(button, &KeyButton::Hovered, this,
-                [this, index](int b, int s, float x, float y) { Q_EMIT keyHovered(index, b, s, x, y); });
+        connect(button, &KeyButton::Pushed, this, [this, index](int b, int s, float x, float y) {
+            Q_EMIT keyPushed(index, b, s, x, y);
+        });
+        connect(button, &KeyButton::Hovered, this, [this, index](int b, int s, float x, float y) {
+            Q_EMIT keyHovered(index, b, s, x, y);
+        });
         break;
     case KeyArray::KeyKind:
         connect(button, &KeyButton::Pushed, this,
                 [this, index] { keyboard_.SelectKeyKind(index); });
         break;
     case KeyArray::ExKey:
-        connect(button, &KeyButton::Pushed, this,
-                [this, index](int b, int s, float x, float y) { Q_EMIT exKeyPushed(index, b, s, x, y); });
+        connect(button, &KeyButton::Pushed, this, [this, index](int b, int s, float x, float y) {
+            Q_EMIT exKeyPushed(index, b, s, x, y);
+        });
         break;
     case KeyArray::Www:
         connect(button, &KeyButton::Pushed, this, &MainWindow::wwwPushed);

@@ -35,7 +35,8 @@ private Q_SLOTS:
         QTest::newRow("root") << u"/"_s << QChar(u'/') << u"/"_s;
         QTest::newRow("sub-folder") << u"/opt/apps/soft"_s << QChar(u'/') << u"/opt/apps/soft/"_s;
         QTest::newRow("drive root") << u"C:\\"_s << QChar(u'\\') << u"C:\\"_s;
-        QTest::newRow("drive sub-folder") << u"D:\\Apps\\Soft"_s << QChar(u'\\') << u"D:\\Apps\\Soft\\"_s;
+        QTest::newRow("drive sub-folder")
+            << u"D:\\Apps\\Soft"_s << QChar(u'\\') << u"D:\\Apps\\Soft\\"_s;
         QTest::newRow("question mark stays") << u"/tmp/why?"_s << QChar(u'/') << u"/tmp/why?/"_s;
     }
 
@@ -126,7 +127,8 @@ private Q_SLOTS:
     void windowHasEveryKeyOnce()
     {
         Keyboard keyboard;
-        QCOMPARE(keyboard.keys().indices(KeyArray::KeyKind), (QList<int>{4, 11, 5, 6, 7, 8, 10, 9}));
+        QCOMPARE(keyboard.keys().indices(KeyArray::KeyKind),
+                 (QList<int>{4, 11, 5, 6, 7, 8, 10, 9}));
         QList<int> fixed = keyboard.keys().indices(KeyArray::Key);
         QCOMPARE(fixed.size(), 50 + 10 + 10 + 20 + 8);
         for (int code = 0x21; code <= 0x40; ++code)
@@ -146,14 +148,16 @@ private Q_SLOTS:
         QTest::newRow("half-width keeps wi") << 6 << 12 << u"ヰ"_s << u"ヰ"_s << 6 << u"小"_s;
         QTest::newRow("full-width latin") << 7 << 0 << u"Ａ"_s << u"Ａ"_s << 7 << u"大"_s;
         QTest::newRow("full-width latin blank") << 7 << 7 << QString() << QString() << 7 << u"大"_s;
-        QTest::newRow("full-width latin blank tail") << 7 << 35 << QString() << QString() << 7 << u"大"_s;
+        QTest::newRow("full-width latin blank tail")
+            << 7 << 35 << QString() << QString() << 7 << u"大"_s;
         QTest::newRow("half-width latin blank") << 8 << 9 << QString() << QString() << 8 << u"大"_s;
         QTest::newRow("half-width latin") << 8 << 34 << u"Z"_s << u"Z"_s << 8 << u"大"_s;
         QTest::newRow("multi-tap key") << 10 << 11 << u"あ"_s << u"Kあ"_s << 4 << u"小"_s;
         QTest::newRow("pager key") << 10 << 16 << u"あ"_s << u"Pあ"_s << 4 << u"小"_s;
         QTest::newRow("phone left") << 10 << 6 << u"＜"_s << u"←"_s << 4 << u"小"_s;
         QTest::newRow("phone confirm") << 10 << 7 << u"○"_s << u"K○"_s << 4 << u"小"_s;
-        QTest::newRow("phone next on the pager pad") << 10 << 8 << u"＞"_s << u"K→"_s << 4 << u"小"_s;
+        QTest::newRow("phone next on the pager pad")
+            << 10 << 8 << u"＞"_s << u"K→"_s << 4 << u"小"_s;
         QTest::newRow("phone title") << 10 << 0 << u"ｹｰ\r\nﾀｲ"_s << QString() << 4 << u"小"_s;
         QTest::newRow("pager title") << 10 << 5 << u"ﾎﾟｹ\r\nﾍﾞﾙ"_s << QString() << 4 << u"小"_s;
         QTest::newRow("phone blank") << 10 << 4 << QString() << QString() << 4 << u"小"_s;
@@ -161,7 +165,8 @@ private Q_SLOTS:
         QTest::newRow("keyboard help") << 11 << 0 << u"ﾍﾙﾌﾟ"_s << u"F1"_s << 4 << u"大"_s;
         QTest::newRow("keyboard blank") << 11 << 1 << QString() << QString() << 4 << u"大"_s;
         QTest::newRow("keyboard date") << 11 << 4 << u"日付\r\n時刻"_s << u"F5"_s << 4 << u"大"_s;
-        QTest::newRow("keyboard half kana") << 11 << 7 << u" ｶﾅ\r\n変換"_s << u"F8"_s << 4 << u"大"_s;
+        QTest::newRow("keyboard half kana")
+            << 11 << 7 << u" ｶﾅ\r\n変換"_s << u"F8"_s << 4 << u"大"_s;
         QTest::newRow("keyboard F10") << 11 << 9 << u" AB\r\n変換"_s << u"FA"_s << 4 << u"大"_s;
         QTest::newRow("keyboard digit") << 11 << 10 << u"１"_s << u"１"_s << 4 << u"大"_s;
         QTest::newRow("keyboard tab") << 11 << 30 << u"TAB"_s << u"TAB"_s << 4 << u"大"_s;

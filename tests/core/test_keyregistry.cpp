@@ -59,7 +59,9 @@ private Q_SLOTS:
         QTest::newRow("half-width form") << u"ｱ"_s << u"A"_s;
         QTest::newRow("voiced half-width is two characters") << u"ｶﾞ"_s << u"GA"_s;
         QTest::newRow("capital") << u"A"_s << u"A"_s;
-        QTest::newRow("small letter is shifted") << u"a"_s << u"\x10" "A"_s;
+        QTest::newRow("small letter is shifted") << u"a"_s
+                                                 << u"\x10"
+                                                    "A"_s;
         QTest::newRow("phone key without strokes") << u"Kい"_s << QString();
         QTest::newRow("yen code 0x5C") << u"\\"_s << QString(strokeChar(0xDC));
         QTest::newRow("space via the ideographic space") << u" "_s << u" "_s;

@@ -68,18 +68,23 @@ private Q_SLOTS:
         QTest::addColumn<int>("mode");
         QTest::addColumn<QStringList>("written");
         QTest::addColumn<QList<StrokeString>>("sent");
-        QTest::newRow("hiragana romaji") << 4 << u"か"_s << 4 << QStringList() << QList{keys("K A")};
+        QTest::newRow("hiragana romaji")
+            << 4 << u"か"_s << 4 << QStringList() << QList{keys("K A")};
         QTest::newRow("katakana mode") << 5 << u"カ"_s << 5 << QStringList() << QList{keys("K A")};
-        QTest::newRow("half-width katakana") << 6 << u"ｶ"_s << 6 << QStringList() << QList{keys("K A")};
-        QTest::newRow("full-width capital") << 7 << u"Ａ"_s << 7 << QStringList() << QList{keys("A")};
-        QTest::newRow("half-width capital") << 8 << u"A"_s << 8 << QStringList() << QList{keys("A")};
+        QTest::newRow("half-width katakana")
+            << 6 << u"ｶ"_s << 6 << QStringList() << QList{keys("K A")};
+        QTest::newRow("full-width capital")
+            << 7 << u"Ａ"_s << 7 << QStringList() << QList{keys("A")};
+        QTest::newRow("half-width capital")
+            << 8 << u"A"_s << 8 << QStringList() << QList{keys("A")};
         QTest::newRow("symbol head is text even with strokes")
             << 9 << u"＝"_s << 4 << QStringList{u"＝"_s} << QList<StrokeString>();
         QTest::newRow("unregistered symbol head is text")
             << 9 << u"通貨"_s << 4 << QStringList{u"通貨"_s} << QList<StrokeString>();
         QTest::newRow("keyboard digit keeps the mode")
             << 11 << u"１"_s << -1 << QStringList() << QList{keys("1")};
-        QTest::newRow("keyboard tab") << 11 << u"TAB"_s << -1 << QStringList() << QList{keys("0x09")};
+        QTest::newRow("keyboard tab")
+            << 11 << u"TAB"_s << -1 << QStringList() << QList{keys("0x09")};
     }
 
     void gridKeyOutput()
@@ -224,7 +229,8 @@ private Q_SLOTS:
         QVERIFY(f.popup.choice >= 0);
         f.pushFace(u"通貨"_s, right);
         QCOMPARE(f.popup.shown.size(), 43);
-        QCOMPARE(f.output.written, QStringList{u"$"_s}); // "$" has strokes, but the board writes text
+        QCOMPARE(f.output.written,
+                 QStringList{u"$"_s}); // "$" has strokes, but the board writes text
         QVERIFY(f.output.sent.isEmpty());
     }
 

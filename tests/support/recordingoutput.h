@@ -12,10 +12,10 @@ namespace pelisato {
 class RecordingOutput final : public TextOutput
 {
 public:
-    Composition composition;   // what ReadComposition reports
-    QStringList written;       // texts given to WriteComposition
-    QList<StrokeString> sent;  // strokes given to SendStrokes
-    QList<int> modes;          // modes set, in order
+    Composition composition;  // what ReadComposition reports
+    QStringList written;      // texts given to WriteComposition
+    QList<StrokeString> sent; // strokes given to SendStrokes
+    QList<int> modes;         // modes set, in order
 
     Composition ReadComposition() override { return composition; }
     void WriteComposition(const QString &text) override { written.append(text); }

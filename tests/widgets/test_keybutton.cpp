@@ -45,9 +45,11 @@ private Q_SLOTS:
         QTest::addColumn<int>("buttonCode");
         QTest::addColumn<int>("shiftCode");
         QTest::newRow("left") << Qt::LeftButton << Qt::KeyboardModifiers() << 1 << 0;
-        QTest::newRow("right with shift") << Qt::RightButton << Qt::KeyboardModifiers(Qt::ShiftModifier) << 2 << 1;
+        QTest::newRow("right with shift")
+            << Qt::RightButton << Qt::KeyboardModifiers(Qt::ShiftModifier) << 2 << 1;
         QTest::newRow("middle with ctrl alt")
-            << Qt::MiddleButton << Qt::KeyboardModifiers(Qt::ControlModifier | Qt::AltModifier) << 4 << 6;
+            << Qt::MiddleButton << Qt::KeyboardModifiers(Qt::ControlModifier | Qt::AltModifier) << 4
+            << 6;
     }
 
     void pushedReportsButtonAndShift()
