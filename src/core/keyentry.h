@@ -14,9 +14,9 @@ using StrokeString = QString;
 // itself is only known to the registry's index.
 struct KeyEntry
 {
-    bool AsText = false;   // Strokes holds text for the composition writer, not key strokes
-    StrokeString Strokes;  // the keys that type the text; may be empty
-    QStringList CycleList; // the mobile-phone multi-tap or pager cycle; empty unless registered
+    bool AsText = false;     // Strokes holds text for the composition writer, not key strokes
+    StrokeString Strokes;    // the keys that type the text; may be empty
+    QStringList CycleList;   // the mobile-phone multi-tap or pager cycle; empty unless registered
     QStringList VariantList; // the variants a right click offers; empty unless registered
 
     bool operator==(const KeyEntry &) const = default;
