@@ -4,6 +4,7 @@
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 "$top/scripts/setup.sh"
+"$top/scripts/check-format.sh" || echo "warning: run clang-format -i on the files above" >&2
 
 werror=OFF
 [ "${CI:-}" = "true" ] && werror=ON
