@@ -43,4 +43,10 @@ int KeyRegistry::FindKeyEntry(const QString &text) const
     return index_.value(CodeKey(text), -1);
 }
 
+StrokeString KeyRegistry::strokesOf(const QString &text) const
+{
+    const int position = FindKeyEntry(text);
+    return position < 0 ? StrokeString() : table_.at(position).Strokes;
+}
+
 } // namespace pelisato

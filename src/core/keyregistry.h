@@ -24,6 +24,9 @@ public:
     // Position of text's entry in the key table, or -1 when the text is not registered.
     int FindKeyEntry(const QString &text) const;
 
+    // The strokes registered for text, or none when the text is not registered.
+    StrokeString strokesOf(const QString &text) const;
+
     // Number of entries; the next registration goes to this position.
     int entryCount() const { return int(table_.size()); }
 

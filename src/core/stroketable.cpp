@@ -126,8 +126,8 @@ QChar strokeChar(int virtualKey)
 
 int virtualKeyOf(QChar stroke)
 {
-    const int code = Cp932Code(QString(stroke));
-    return code >= 0 && code <= 0xFF ? code : -1;
+    const std::optional<QByteArray> bytes = encodeCp932(QString(stroke));
+    return bytes && bytes->size() == 1 ? quint8(bytes->front()) : -1;
 }
 
 StrokeString parseKeys(const char *keys)

@@ -29,7 +29,8 @@ StrokeString parseKeys(const char *keys);
 // The stroke-string character of one virtual-key code (0 to 255).
 QChar strokeChar(int virtualKey);
 
-// The virtual-key code of one stroke-string character, or -1 for a double-byte character.
+// The virtual-key code of one stroke-string character, or -1 for a character that is not one
+// byte in code page 932.
 int virtualKeyOf(QChar stroke);
 
 } // namespace pelisato

@@ -22,13 +22,6 @@ PhonePad::PhonePad(Keyboard &keyboard, TextOutput &output, VoicingKeys &voicing)
 {
 }
 
-QString PhonePad::strokesOf(const QString &text) const
-{
-    const KeyRegistry &keys = keyboard_.state().keys;
-    const int position = keys.FindKeyEntry(text);
-    return position < 0 ? QString() : keys.entry(position).Strokes;
-}
-
 PhonePad::Outcome PhonePad::commandKey(const QString &tag)
 {
     WindowState &state = keyboard_.state();
@@ -56,14 +49,14 @@ PhonePad::Outcome PhonePad::commandKey(const QString &tag)
         state.TapComplete = false;
         if (output_.ReadComposition().text.isEmpty())
             return Outcome::Ended;
-        picked.Strokes = strokesOf(QString(QChar(0x0D)));
+        picked.Strokes = state.keys.strokesOf(QString(QChar(0x0D)));
         picked.AsText = false;
         return Outcome::Output;
     }
     if (tag == u"K→"_s) {
         state.TapComplete = false;
         const bool composing = !output_.ReadComposition().text.isEmpty();
-        picked.Strokes = strokesOf(composing ? u"→"_s : u" "_s);
+        picked.Strokes = state.keys.strokesOf(composing ? u"→"_s : u" "_s);
         picked.AsText = false;
         return Outcome::Output;
     }
@@ -80,8 +73,7 @@ PhonePad::Outcome PhonePad::reverseStep()
         return Outcome::Ended;
     // The back space removes the character before the caret, so that is the one stepped back
     // (at the end of the composition it is also its last character).
-    const QString last =
-        composition.text.mid(qMin(composition.caret, int(composition.text.size())) - 1, 1);
+    const QString last = composition.beforeCaret();
     if (const int position = state.keys.FindKeyEntry(u"K"_s + last); position >= 0)
         picked = state.keys.entry(position);
 
@@ -92,7 +84,7 @@ PhonePad::Outcome PhonePad::reverseStep()
     for (int p = int(cycle.size()) - 1; p >= 1; --p) {
         if (cycle.at(p) != last)
             continue;
-        const QString previous = strokesOf(cycle.at(p - 1));
+        const QString previous = state.keys.strokesOf(cycle.at(p - 1));
         if (!previous.isEmpty())
             picked.Strokes = VoicingKeys::backSpaceStrokes(state.keys) + previous;
         break;
@@ -123,8 +115,7 @@ PhonePad::Outcome PhonePad::tapStep(int index, const QString &face)
     const Composition composition = output_.ReadComposition();
     if (composition.caret <= 0 || composition.text.isEmpty())
         return Outcome::Output;
-    const QString previous =
-        composition.text.mid(qMin(composition.caret, int(composition.text.size())) - 1, 1);
+    const QString previous = composition.beforeCaret();
     const QString pair = previous + face;
     const StrokeString backSpaces = VoicingKeys::backSpaceStrokes(state.keys);
 
@@ -159,7 +150,7 @@ PhonePad::Outcome PhonePad::tapStep(int index, const QString &face)
             output_.WriteComposition(toLowerLatin(next));
             return Outcome::Ended;
         }
-        if (const QString strokes = strokesOf(next); !strokes.isEmpty())
+        if (const QString strokes = state.keys.strokesOf(next); !strokes.isEmpty())
             picked.Strokes = backSpaces + strokes;
         state.TapComplete = true;
         break;

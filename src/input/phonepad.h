@@ -31,7 +31,6 @@ public:
 
 private:
     Outcome reverseStep();
-    QString strokesOf(const QString &text) const;
 
     Keyboard &keyboard_;
     TextOutput &output_;

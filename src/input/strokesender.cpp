@@ -1,9 +1,10 @@
 #include "input/strokesender.h"
 
+#include "core/stroketable.h"
+
 #include "platform/eventyield.h"
 #include "platform/keysender.h"
 #include "platform/virtualkey.h"
-#include "text/cp932.h"
 
 #include <QList>
 
@@ -20,10 +21,9 @@ bool StrokeSender::SendStrokes(const StrokeString &strokes)
     QList<Event> main;
     QList<Event> modifierReleases;
     for (QChar c : strokes) {
-        const std::optional<QByteArray> bytes = encodeCp932(QString(c));
-        if (!bytes || bytes->size() != 1)
+        const int code = virtualKeyOf(c);
+        if (code < 0)
             return false;
-        const int code = quint8(bytes->at(0));
         main.append({code, false});
         if (isModifierKey(code))
             modifierReleases.append({code, true});

@@ -11,6 +11,13 @@ struct Composition
 {
     QString text;
     int caret = 0;
+
+    // The character just before the caret (empty at the start or with no composition).
+    QString beforeCaret() const
+    {
+        const int at = qMin(caret, int(text.size()));
+        return at > 0 ? text.mid(at - 1, 1) : QString();
+    }
 };
 
 // Where a key press's output goes: the composition of the text area and the key strokes sent

@@ -58,8 +58,7 @@ VoicingKeys::VoicingKeys(const KeyRegistry &keys, TextOutput &output) : keys_(ke
 
 StrokeString VoicingKeys::backSpaceStrokes(const KeyRegistry &keys)
 {
-    const int position = keys.FindKeyEntry(QString(QChar(0x08)));
-    return position < 0 ? StrokeString() : keys.entry(position).Strokes;
+    return keys.strokesOf(QString(QChar(0x08)));
 }
 
 void VoicingKeys::run(int code)
