@@ -8,9 +8,7 @@
 #include "platform/virtualkey.h"
 #include "widgets/textarea.h"
 
-#include <QApplication>
-
-#include <benchmark/benchmark.h>
+#include "widgetbench.h"
 
 using namespace pelisato;
 
@@ -33,12 +31,6 @@ public:
 
 private:
     InputMethod &ime_;
-};
-
-class NoYield final : public EventYield
-{
-public:
-    void yield() override {}
 };
 
 void BM_KeyThroughEngine(benchmark::State &state)
@@ -77,13 +69,8 @@ void BM_KeyThroughTextArea(benchmark::State &state)
 BENCHMARK(BM_KeyThroughTextArea);
 
 // Ten characters into the middle of a composition: the tail deleted and re-entered.
-void BM_WriteCompositionTen(benchmark::State &state)
+void writeTenIntoTheMiddle(benchmark::State &state, InputMethod &ime, CompositionWriter &writer)
 {
-    InputMethod ime;
-    InputMethodContext context(ime);
-    EngineKeys keys(ime);
-    NoYield yield;
-    CompositionWriter writer(context, keys, yield);
     const QString text = QStringLiteral("かきくけこサシスセソ");
     for (auto _ : state) {
         ime.setString(QStringLiteral("あ"));
@@ -92,6 +79,16 @@ void BM_WriteCompositionTen(benchmark::State &state)
         writer.WriteComposition(text);
         ime.cancel();
     }
+}
+
+void BM_WriteCompositionTen(benchmark::State &state)
+{
+    InputMethod ime;
+    InputMethodContext context(ime);
+    EngineKeys keys(ime);
+    NoYield yield;
+    CompositionWriter writer(context, keys, yield);
+    writeTenIntoTheMiddle(state, ime, writer);
 }
 BENCHMARK(BM_WriteCompositionTen);
 
@@ -104,14 +101,7 @@ void BM_WriteCompositionTenThroughTextArea(benchmark::State &state)
     ProcessEventsYield yield;
     CompositionWriter writer(area.inputContext(), keys, yield);
     InputMethod &ime = area.inputMethod();
-    const QString text = QStringLiteral("かきくけこサシスセソ");
-    for (auto _ : state) {
-        ime.setString(QStringLiteral("あ"));
-        ime.setString(QStringLiteral("い"));
-        ime.processKey(vk::Left);
-        writer.WriteComposition(text);
-        ime.cancel();
-    }
+    writeTenIntoTheMiddle(state, ime, writer);
 }
 BENCHMARK(BM_WriteCompositionTenThroughTextArea);
 
@@ -119,10 +109,5 @@ BENCHMARK(BM_WriteCompositionTenThroughTextArea);
 
 int main(int argc, char **argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return pelisato::runWidgetBenchmarks(argc, argv);
 }

@@ -11,22 +11,14 @@
 #include "platform/keysender.h"
 #include "widgets/optionmenupopup.h"
 #include "widgets/textarea.h"
+#include "widgetbench.h"
 
-#include <QApplication>
 #include <QMenu>
-
-#include <benchmark/benchmark.h>
 
 using namespace pelisato;
 using namespace Qt::StringLiterals;
 
 namespace {
-
-class NoYield final : public EventYield
-{
-public:
-    void yield() override {}
-};
 
 // Counts the keys instead of delivering them: the handler and the sender alone.
 class CountingKeys final : public KeySender
@@ -44,27 +36,31 @@ public:
 
 constexpr int gridKa = 8; // か on the hiragana board
 
+// A started keyboard and its press handler, with keys going to the given sender.
 struct Press
 {
     Keyboard keyboard;
     NoYield yield;
     NoPopup popup;
+    PlatformTextOutput output;
+    VoicingKeys voicing{keyboard.state().keys, output};
+    PhonePad phonePad{keyboard, output, voicing};
+    KeyPress handler{keyboard, output, phonePad, popup};
 
-    Press() { keyboard.Load(u"/"_s); }
+    Press(InputContext &context, KeySender &keys) : output(context, keys, yield)
+    {
+        keyboard.Load(u"/"_s);
+    }
 };
 
 // Press of か through the handler and the stroke sender, the keys counted.
 void BM_PressHandlerAndSender(benchmark::State &state)
 {
-    Press press;
     TextArea area;
     CountingKeys keys;
-    PlatformTextOutput output(area.inputContext(), keys, press.yield);
-    VoicingKeys voicing(press.keyboard.state().keys, output);
-    PhonePad phonePad(press.keyboard, output, voicing);
-    KeyPress handler(press.keyboard, output, phonePad, press.popup);
+    Press press(area.inputContext(), keys);
     for (auto _ : state)
-        handler.pushed(gridKa, 1);
+        press.handler.pushed(gridKa, 1);
     benchmark::DoNotOptimize(keys.count);
 }
 BENCHMARK(BM_PressHandlerAndSender);
@@ -72,17 +68,13 @@ BENCHMARK(BM_PressHandlerAndSender);
 // Press of か all the way into the text area's input method and its inline composition.
 void BM_PressIntoTheTextArea(benchmark::State &state)
 {
-    Press press;
     TextArea area;
     area.show();
     area.setFocus();
     FocusKeySender keys(&area);
-    PlatformTextOutput output(area.inputContext(), keys, press.yield);
-    VoicingKeys voicing(press.keyboard.state().keys, output);
-    PhonePad phonePad(press.keyboard, output, voicing);
-    KeyPress handler(press.keyboard, output, phonePad, press.popup);
+    Press press(area.inputContext(), keys);
     for (auto _ : state) {
-        handler.pushed(gridKa, 1);
+        press.handler.pushed(gridKa, 1);
         state.PauseTiming();
         area.inputMethod().cancel();
         state.ResumeTiming();
@@ -113,10 +105,5 @@ BENCHMARK(BM_OptionMenu62);
 
 int main(int argc, char **argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return pelisato::runWidgetBenchmarks(argc, argv);
 }
