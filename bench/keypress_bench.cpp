@@ -9,9 +9,9 @@
 #include "input/voicingkeys.h"
 #include "platform/eventyield.h"
 #include "platform/keysender.h"
+#include "widgetbench.h"
 #include "widgets/optionmenupopup.h"
 #include "widgets/textarea.h"
-#include "widgetbench.h"
 
 #include <QMenu>
 
