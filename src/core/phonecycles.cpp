@@ -125,7 +125,7 @@ void registerPhoneCycles(KeyRegistry &registry)
     for (const char16_t *rowText : kMultiTapRows) {
         const QStringList row = QString::fromUtf16(rowText).split(u',');
         for (qsizetype j = 0; j < row.size(); ++j)
-            RegisterCycle(registry, u"K"_s + row.at(j), QList<QStringList>{rotation(row, j)});
+            RegisterCycle(registry, u"K"_s + row.at(j), rotation(row, j));
     }
     for (const PagerRow &row : kPagerRows)
         RegisterCycle(registry, QString::fromUtf16(row.key), pagerList(row));
