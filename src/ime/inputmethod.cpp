@@ -84,8 +84,7 @@ bool isFunctionConversionKey(int virtualKey)
 // Keys that change no composition by being pressed alone.
 bool isModifierOnly(int virtualKey)
 {
-    return virtualKey == vk::Shift || virtualKey == vk::Control || virtualKey == vk::Menu ||
-           virtualKey == vk::Kana || virtualKey == vk::Capital || virtualKey == vk::LWin;
+    return isModifierKey(virtualKey) || virtualKey == vk::Capital || virtualKey == vk::LWin;
 }
 
 bool isCharacterKey(int virtualKey, bool shift)
