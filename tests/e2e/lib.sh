@@ -56,11 +56,14 @@ e2e_wait_until() {
 }
 
 # Starts Xvfb on a display it picks itself (so parallel runs never collide); exports DISPLAY.
+# -noreset: by default the server resets when its last client leaves, so a program connecting
+# just after the readiness probe disconnects can be refused.
 e2e_start_x() {
     e2e_require Xvfb xdotool xwininfo
-    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -br 3>"$E2E_DIR/display" \
+    Xvfb -displayfd 3 -noreset -screen 0 1024x768x24 -nolisten tcp -br 3>"$E2E_DIR/display" \
         >"$E2E_DIR/xvfb.log" 2>&1 &
-    E2E_PIDS+=($!)
+    E2E_XVFB_PID=$!
+    E2E_PIDS+=($E2E_XVFB_PID)
     e2e_wait_until "Xvfb to pick a display" test -s "$E2E_DIR/display"
     export DISPLAY=":$(head -n1 "$E2E_DIR/display")"
     e2e_wait_until "Xvfb on $DISPLAY" xwininfo -root
@@ -80,21 +83,35 @@ e2e_start_bus() {
 }
 
 # e2e_start_app PROGRAM [TITLE]: starts PROGRAM with a private HOME and waits for its visible
-# window titled TITLE (default Pelisato); sets E2E_WINDOW.
+# window titled TITLE (default Pelisato); sets E2E_WINDOW. A program refused by a display that
+# is still up is started once more: a refused connection is the machine's fault, not the
+# program's.
 e2e_start_app() {
-    local program=$1 title=${2:-Pelisato}
+    local program=$1 title=${2:-Pelisato} attempt
     [[ -x $program ]] || e2e_fail "no program at $program"
     mkdir -p "$E2E_DIR/home/.config" "$E2E_DIR/home/.local/share" "$E2E_DIR/home/.cache"
-    HOME=$E2E_DIR/home XDG_CONFIG_HOME=$E2E_DIR/home/.config \
-        XDG_DATA_HOME=$E2E_DIR/home/.local/share XDG_CACHE_HOME=$E2E_DIR/home/.cache \
-        QT_QPA_PLATFORM=xcb "$program" >"$E2E_DIR/app.log" 2>&1 &
-    E2E_APP_PID=$!
-    E2E_PIDS+=($E2E_APP_PID)
+    for attempt in 1 2; do
+        HOME=$E2E_DIR/home XDG_CONFIG_HOME=$E2E_DIR/home/.config \
+            XDG_DATA_HOME=$E2E_DIR/home/.local/share XDG_CACHE_HOME=$E2E_DIR/home/.cache \
+            QT_QPA_PLATFORM=xcb "$program" >"$E2E_DIR/app.log" 2>&1 &
+        E2E_APP_PID=$!
+        E2E_PIDS+=($E2E_APP_PID)
+        e2e_wait_for_window "$title" && return
+        kill -0 "$E2E_XVFB_PID" 2>/dev/null || e2e_fail "Xvfb on $DISPLAY stopped"
+        ((attempt == 1)) && grep -q "could not connect to display" "$E2E_DIR/app.log" ||
+            e2e_fail "$program exited before showing its window"
+        e2e_log "$DISPLAY refused the program; starting it again"
+    done
+}
+
+# e2e_wait_for_window TITLE: sets E2E_WINDOW once the program shows its window; fails when the
+# program exits first.
+e2e_wait_for_window() {
     local deadline=$((SECONDS + E2E_TIMEOUT))
-    until E2E_WINDOW=$(xdotool search --onlyvisible --name "^${title}\$" 2>/dev/null | head -n1) &&
+    until E2E_WINDOW=$(xdotool search --onlyvisible --name "^${1}\$" 2>/dev/null | head -n1) &&
         [[ -n $E2E_WINDOW ]]; do
-        kill -0 "$E2E_APP_PID" 2>/dev/null || e2e_fail "$program exited before showing its window"
-        ((SECONDS < deadline)) || e2e_fail "no window titled '$title' after ${E2E_TIMEOUT}s"
+        kill -0 "$E2E_APP_PID" 2>/dev/null || return 1
+        ((SECONDS < deadline)) || e2e_fail "no window titled '$1' after ${E2E_TIMEOUT}s"
         sleep 0.05
     done
 }
