@@ -5,6 +5,8 @@
 #include "widgets/keybutton.h"
 #include "widgets/textarea.h"
 
+#include <QFontDatabase>
+
 namespace pelisato {
 
 using namespace Qt::StringLiterals;
@@ -38,9 +40,18 @@ QString objectNameOf(KeyId id)
 
 QFont MainWindow::keyboardFont()
 {
+    // Only the first installed family is named: every other name in a family list costs a
+    // fontconfig fallback search per script, and those searches were a large part of the first
+    // frame. Glyphs missing from it still fall back through fontconfig.
+    const QStringList installed = QFontDatabase::families();
     QFont font;
-    font.setFamilies(
-        {u"ＭＳ ゴシック"_s, u"MS Gothic"_s, u"IPAGothic"_s, u"Noto Sans Mono CJK JP"_s});
+    for (const QString &family :
+         {u"ＭＳ ゴシック"_s, u"MS Gothic"_s, u"IPAGothic"_s, u"Noto Sans Mono CJK JP"_s}) {
+        if (installed.contains(family, Qt::CaseInsensitive)) {
+            font.setFamilies({family});
+            break;
+        }
+    }
     font.setStyleHint(QFont::TypeWriter);
     font.setPointSizeF(9.75);
     return font;
@@ -51,6 +62,8 @@ MainWindow::MainWindow(Keyboard &keyboard, QWidget *parent)
 {
     setObjectName(u"frmMain"_s);
     setWindowTitle(u"Pelisato"_s);
+    // Qt lets a tool window close without ending the program; closing the keyboard must end it.
+    setAttribute(Qt::WA_QuitOnClose);
     setFont(keyboardFont());
     setFixedSize(windowWidthTwips / twipsPerPixel, windowHeightTwips / twipsPerPixel);
 

@@ -39,4 +39,9 @@ e2e_click 496 16                                        # btnKeyKind(11) at 464,
 e2e_expect_face "$(grid_x 40)" "$(grid_y 40)" 'Caps\nLock'
 
 kill -0 "$E2E_APP_PID" 2>/dev/null || e2e_fail "the program ended during the test"
+
+# Closing the window, as a window manager's close button does, ends the program.
+/usr/bin/python3 "$E2E_LIB_DIR/close_window.py" "$E2E_WINDOW"
+e2e_wait_until "the program to end after its window closed" e2e_app_ended
+e2e_log "ok: closing the window ended the program"
 echo "e2e_window: all checks passed"

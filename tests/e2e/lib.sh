@@ -116,6 +116,9 @@ e2e_wait_for_window() {
     done
 }
 
+# Whether the program has ended.
+e2e_app_ended() { ! kill -0 "$E2E_APP_PID" 2>/dev/null; }
+
 # Prints "WIDTH HEIGHT" of the window's client area (there is no window manager, so no frame).
 e2e_window_size() {
     xwininfo -id "$E2E_WINDOW" | awk '/Width:/ {w = $2} /Height:/ {h = $2} END {print w, h}'

@@ -3,8 +3,10 @@
 #include "widgets/mainwindow.h"
 #include "widgets/textarea.h"
 
+#include <QFontInfo>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
 
 using namespace pelisato;
 using namespace Qt::StringLiterals;
@@ -51,6 +53,30 @@ private Q_SLOTS:
         QCOMPARE(window.size(), QSize(528, 376));
         QCOMPARE(window.minimumSize(), window.maximumSize());
         QVERIFY(window.windowFlags() & Qt::Tool);
+    }
+
+    void closingTheWindowEndsTheProgram()
+    {
+        Keyboard keyboard;
+        MainWindow window(keyboard);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        // Qt ends the program only from its event loop; should the close not end it, the
+        // loop is left with code 1 instead.
+        QTimer::singleShot(0, &window, &QWidget::close);
+        QTimer::singleShot(5000, qApp, [] { QCoreApplication::exit(1); });
+        QCOMPARE(QCoreApplication::exec(), 0);
+    }
+
+    void keysUseAnInstalledJapaneseGothic()
+    {
+        Keyboard keyboard;
+        MainWindow window(keyboard);
+        const QString family = QFontInfo(window.font()).family();
+        QVERIFY2(family == u"IPAGothic" || family.startsWith(u"Noto Sans Mono CJK"_s) ||
+                     family.contains(u"Gothic"_s) || family.contains(u"ゴシック"_s),
+                 qPrintable(family));
+        QCOMPARE(window.font().pointSizeF(), 9.75);
     }
 
     void keysMirrorTheKeyboard()
