@@ -48,7 +48,7 @@ QFont MainWindow::keyboardFont()
     for (const QString &family :
          {u"ＭＳ ゴシック"_s, u"MS Gothic"_s, u"IPAGothic"_s, u"Noto Sans Mono CJK JP"_s}) {
         if (installed.contains(family, Qt::CaseInsensitive)) {
-            font.setFamilies({family});
+            font.setFamily(family);
             break;
         }
     }

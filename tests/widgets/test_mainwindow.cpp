@@ -63,8 +63,11 @@ private Q_SLOTS:
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         // Qt ends the program only from its event loop; should the close not end it, the
         // loop is left with code 1 instead.
+        QTimer giveUp;
+        giveUp.setSingleShot(true);
+        QObject::connect(&giveUp, &QTimer::timeout, [] { QCoreApplication::exit(1); });
+        giveUp.start(5000);
         QTimer::singleShot(0, &window, &QWidget::close);
-        QTimer::singleShot(5000, qApp, [] { QCoreApplication::exit(1); });
         QCOMPARE(QCoreApplication::exec(), 0);
     }
 
@@ -73,9 +76,9 @@ private Q_SLOTS:
         Keyboard keyboard;
         MainWindow window(keyboard);
         const QString family = QFontInfo(window.font()).family();
-        QVERIFY2(family == u"IPAGothic" || family.startsWith(u"Noto Sans Mono CJK"_s) ||
-                     family.contains(u"Gothic"_s) || family.contains(u"ゴシック"_s),
-                 qPrintable(family));
+        const QStringList gothics{u"ＭＳ ゴシック"_s, u"MS Gothic"_s, u"IPAGothic"_s,
+                                  u"Noto Sans Mono CJK JP"_s};
+        QVERIFY2(gothics.contains(family), qPrintable(family));
         QCOMPARE(window.font().pointSizeF(), 9.75);
     }
 
