@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/keyboard.h"
+#include "edit/editmenu.h"
 #include "input/keypress.h"
 #include "input/phonepad.h"
 #include "input/platformtextoutput.h"
@@ -26,6 +27,7 @@ public:
     Keyboard &keyboard() { return keyboard_; }
     MainWindow &window() { return window_; }
     KeyPress &keyPress() { return press_; }
+    EditMenu &editMenu() { return editMenu_; }
 
 private:
     Keyboard keyboard_;
@@ -38,6 +40,7 @@ private:
     PhonePad phonePad_;
     OptionMenuPopup popup_;
     KeyPress press_;
+    EditMenu editMenu_;
 };
 
 } // namespace pelisato
