@@ -5,6 +5,7 @@
 #include "input/keypress.h"
 #include "input/phonepad.h"
 #include "input/platformtextoutput.h"
+#include "input/textareacallouts.h"
 #include "input/voicingkeys.h"
 #include "platform/eventyield.h"
 #include "platform/keysender.h"
@@ -28,6 +29,8 @@ public:
     MainWindow &window() { return window_; }
     KeyPress &keyPress() { return press_; }
     EditMenu &editMenu() { return editMenu_; }
+    // Where the quoted copy, the edit popup and the help plug into the text area's keys.
+    TextAreaCallOuts &callOuts() { return callOuts_; }
 
 private:
     Keyboard keyboard_;
@@ -41,6 +44,7 @@ private:
     OptionMenuPopup popup_;
     KeyPress press_;
     EditMenu editMenu_;
+    TextAreaCallOuts callOuts_;
 };
 
 } // namespace pelisato
