@@ -66,7 +66,10 @@ QString SystemLaunchDesktop::findProgram(const QString &address) const
     return QStandardPaths::findExecutable(address);
 }
 
-bool SystemLaunchDesktop::openUrl(const QUrl &url) { return QDesktopServices::openUrl(url); }
+bool SystemLaunchDesktop::openUrl(const QUrl &url)
+{
+    return QDesktopServices::openUrl(url);
+}
 
 bool SystemLaunchDesktop::startProgram(const QString &program, const QStringList &arguments)
 {
