@@ -19,12 +19,15 @@ struct ToolkitOption
     bool takesValue;
 };
 constexpr ToolkitOption toolkitOptions[] = {
-    {u"platform", true},     {u"platformpluginpath", true}, {u"platformtheme", true},
-    {u"plugin", true},       {u"display", true},            {u"qwindowgeometry", true},
-    {u"qwindowicon", true},  {u"qwindowtitle", true},       {u"style", true},
-    {u"stylesheet", true},   {u"session", true},            {u"name", true},
-    {u"reverse", false},     {u"nograb", false},            {u"dograb", false},
-    {u"sync", false},        {u"widgetcount", false},
+    {u"platform", true},      {u"platformpluginpath", true},
+    {u"platformtheme", true}, {u"plugin", true},
+    {u"display", true},       {u"qwindowgeometry", true},
+    {u"qwindowicon", true},   {u"qwindowtitle", true},
+    {u"style", true},         {u"stylesheet", true},
+    {u"session", true},       {u"name", true},
+    {u"reverse", false},      {u"nograb", false},
+    {u"dograb", false},       {u"sync", false},
+    {u"widgetcount", false},
 };
 
 void write(FILE *stream, const QString &text)
@@ -39,13 +42,14 @@ void write(FILE *stream, const QString &text)
 CommandLine::CommandLine(const QStringList &arguments, const QProcessEnvironment &environment)
 {
     QCommandLineParser parser;
-    parser.setApplicationDescription(u"An on-screen keyboard for writing Japanese with the mouse."_s);
+    parser.setApplicationDescription(
+        u"An on-screen keyboard for writing Japanese with the mouse."_s);
     // -platform and the toolkit's other one-dash words are single options, not letter groups.
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     const QCommandLineOption help({u"h"_s, u"help"_s}, u"Shows this help and ends."_s);
     const QCommandLineOption version({u"v"_s, u"version"_s}, u"Shows the version and ends."_s);
-    const QCommandLineOption print(
-        u"print"_s, u"Writes the text to standard output when the window closes."_s);
+    const QCommandLineOption print(u"print"_s,
+                                   u"Writes the text to standard output when the window closes."_s);
     parser.addOptions({help, version, print});
     for (const ToolkitOption &option : toolkitOptions) {
         QCommandLineOption hidden(QString::fromUtf16(option.name));
@@ -63,7 +67,9 @@ CommandLine::CommandLine(const QStringList &arguments, const QProcessEnvironment
             u"%1: Unexpected argument '%2'. Try --help.\n"_s.arg(
                 program, parser.positionalArguments().constFirst()));
     } else if (parser.isSet(help)) {
-        end(0, parser.helpText().replace(u"<executable_name>"_s, program), {});
+        // The toolkit's usage line names the program only when an application object exists.
+        const QString text = parser.helpText();
+        end(0, u"Usage: %1 [options]"_s.arg(program) + text.mid(text.indexOf(u'\n')), {});
     } else if (parser.isSet(version)) {
         end(0, u"pelisato %1\n"_s.arg(QStringLiteral(PELISATO_VERSION)), {});
     } else {

@@ -9,8 +9,7 @@ namespace pelisato {
 
 using namespace Qt::StringLiterals;
 
-FixedSizeGuard::FixedSizeGuard(QWidget *window)
-    : QObject(window), window_(window)
+FixedSizeGuard::FixedSizeGuard(QWidget *window) : QObject(window), window_(window)
 {
     window_->installEventFilter(this);
 }
