@@ -10,6 +10,8 @@
 #include "platform/keystate.h"
 #include "widgets/mainwindow.h"
 #include "widgets/optionmenupopup.h"
+#include "widgets/sendnotice.h"
+#include "widgets/textareasend.h"
 
 namespace pelisato {
 
@@ -38,6 +40,8 @@ private:
     PhonePad phonePad_;
     OptionMenuPopup popup_;
     KeyPress press_;
+    SendNoticeLabel *sendNotice_;
+    TextAreaSend *send_;
 };
 
 } // namespace pelisato
