@@ -12,6 +12,8 @@
 #include "platform/keystate.h"
 #include "widgets/mainwindow.h"
 #include "widgets/optionmenupopup.h"
+#include "widgets/sendnotice.h"
+#include "widgets/textareasend.h"
 
 namespace pelisato {
 
@@ -45,6 +47,8 @@ private:
     KeyPress press_;
     EditMenu editMenu_;
     TextAreaCallOuts callOuts_;
+    SendNoticeLabel *sendNotice_;
+    TextAreaSend *send_;
 };
 
 } // namespace pelisato
