@@ -187,8 +187,6 @@ void TextArea::passToTextBox(QKeyEvent *event)
                                                                   QKeySequence::Cut,
                                                                   QKeySequence::Copy,
                                                                   QKeySequence::SelectAll,
-                                                                  QKeySequence::DeleteStartOfWord,
-                                                                  QKeySequence::DeleteEndOfWord,
                                                                   QKeySequence::DeleteEndOfLine,
                                                                   QKeySequence::DeleteCompleteLine};
     if (event->matches(QKeySequence::Paste)) {
@@ -200,6 +198,14 @@ void TextArea::passToTextBox(QKeyEvent *event)
     // Shift+Enter breaks the line with the one line break the text holds, not U+2028.
     if (event->matches(QKeySequence::InsertLineSeparator)) {
         insertPlainText(QStringLiteral("\n"));
+        event->accept();
+        return;
+    }
+    // Ctrl+Back Space and Ctrl+Delete delete one character, as the typing record expects.
+    if (event->matches(QKeySequence::DeleteStartOfWord) ||
+        event->matches(QKeySequence::DeleteEndOfWord)) {
+        QKeyEvent plain(QEvent::KeyPress, event->key(), Qt::NoModifier);
+        QPlainTextEdit::keyPressEvent(&plain);
         event->accept();
         return;
     }
@@ -293,13 +299,9 @@ void TextArea::deliverCommitted(const QString &text)
 {
     if (text.isEmpty())
         return;
-    if (preeditShown_) {
-        QInputMethodEvent clear;
-        QPlainTextEdit::inputMethodEvent(&clear);
-        preeditShown_ = false;
-    }
     // One key-press per character, so the text area's own keyboard handling records each; the
-    // document is edited once, since each edit lays the whole line out again.
+    // document is edited once, together with taking the composition away, since each edit lays
+    // the whole line out again.
     QString entered;
     entered.reserve(text.size());
     for (QChar ch : text) {
@@ -309,8 +311,10 @@ void TextArea::deliverCommitted(const QString &text)
         if (c != 0)
             entered += QChar(char16_t(c));
     }
-    if (!entered.isEmpty())
-        insertPlainText(entered);
+    QInputMethodEvent commit;
+    commit.setCommitString(entered);
+    QPlainTextEdit::inputMethodEvent(&commit);
+    preeditShown_ = false;
 }
 
 void TextArea::showComposition()
