@@ -6,13 +6,13 @@
 
 namespace pelisato {
 
-// Key state with the keys a test holds down.
+// A key state the test sets by hand: the keys and buttons in down are down.
 class FakeKeyState final : public KeyState
 {
 public:
-    QSet<int> down;
-
     bool isKeyDown(int virtualKey) const override { return down.contains(virtualKey); }
+
+    QSet<int> down;
 };
 
 } // namespace pelisato
