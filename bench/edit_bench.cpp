@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Editing in one long line (the text area does not wrap; a Japanese paragraph is often one
 // line) at 500, 1,000 and 3,000 characters. Each benchmark of the keyboard's text area has a
 // plain QPlainTextEdit beside it doing the minimum; the ratios are the figures that count:

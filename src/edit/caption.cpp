@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "edit/caption.h"
 
 #include "text/cp932.h"

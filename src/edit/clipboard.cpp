@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "edit/clipboard.h"
 
 #include <QClipboard>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "edit/editcommands.h"
 
 #include "edit/clipboard.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "input/textareakeys.h"
 
 #include "input/editabletext.h"

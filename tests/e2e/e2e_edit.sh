@@ -1,4 +1,5 @@
 #!/bin/bash
+# SPDX-License-Identifier: MIT
 # Editing for real: on a fresh display (nothing owns the clipboard) Ctrl+V, Shift+Insert and a
 # middle click paste nothing and the program goes on; a sentence typed and converted is one
 # edit that Ctrl+Z takes back and Ctrl+Y brings back, the window title counting its characters

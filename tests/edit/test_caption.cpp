@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "edit/caption.h"
 
 #include <QTest>
