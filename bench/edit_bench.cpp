@@ -41,6 +41,34 @@ void setUp(QPlainTextEdit &edit, std::int64_t length)
     edit.moveCursor(QTextCursor::End);
 }
 
+// Takes the last count characters before the caret out again.
+void removeBeforeCaret(QPlainTextEdit &edit, int count)
+{
+    QTextCursor cursor = edit.textCursor();
+    cursor.movePosition(QTextCursor::Left, QTextCursor::KeepAnchor, count);
+    cursor.removeSelectedText();
+}
+
+// The keyboard after start-up, its text area holding one line, keys sent as the sender sends.
+struct KeyboardWithLine
+{
+    KeyboardApp app;
+    TextArea *area = app.window().textArea();
+    FocusKeySender keys{area};
+
+    explicit KeyboardWithLine(std::int64_t length)
+    {
+        app.start(QStringLiteral("/"));
+        setUp(*area, length);
+    }
+
+    void press(int key)
+    {
+        keys.sendKey(key, false);
+        keys.sendKey(key, true);
+    }
+};
+
 class PlainEdit final : public QPlainTextEdit
 {
 public:
@@ -64,16 +92,10 @@ BENCHMARK(BM_PlainPreeditUpdate)->Arg(500)->Arg(1000)->Arg(3000)->Unit(benchmark
 // The keyboard: A puts あ into the composition, Back Space takes it out again.
 void BM_KeyPressThroughTextArea(benchmark::State &state)
 {
-    KeyboardApp app;
-    app.start(QStringLiteral("/"));
-    TextArea *area = app.window().textArea();
-    setUp(*area, state.range(0));
-    FocusKeySender keys(area);
+    KeyboardWithLine keyboard(state.range(0));
     for (auto _ : state) {
-        keys.sendKey('A', false);
-        keys.sendKey('A', true);
-        keys.sendKey(vk::Back, false);
-        keys.sendKey(vk::Back, true);
+        keyboard.press('A');
+        keyboard.press(vk::Back);
     }
 }
 BENCHMARK(BM_KeyPressThroughTextArea)
@@ -91,9 +113,7 @@ void BM_PlainInsert(benchmark::State &state)
     for (auto _ : state) {
         edit.insertPlainText(text);
         state.PauseTiming();
-        QTextCursor cursor = edit.textCursor();
-        cursor.movePosition(QTextCursor::Left, QTextCursor::KeepAnchor, 18);
-        cursor.removeSelectedText();
+        removeBeforeCaret(edit, 18);
         state.ResumeTiming();
     }
 }
@@ -103,26 +123,19 @@ BENCHMARK(BM_PlainInsert)->Arg(500)->Arg(1000)->Arg(3000)->Unit(benchmark::kMicr
 // recorded into the history at the key-up (composed and taken out again untimed).
 void BM_CommitThroughTextArea(benchmark::State &state)
 {
-    KeyboardApp app;
-    app.start(QStringLiteral("/"));
-    TextArea *area = app.window().textArea();
-    setUp(*area, state.range(0));
-    FocusKeySender keys(area);
-    InputMethod &ime = area->inputMethod();
+    KeyboardWithLine keyboard(state.range(0));
+    InputMethod &ime = keyboard.area->inputMethod();
     for (auto _ : state) {
         state.PauseTiming();
         for (QChar c : committed.left(18))
             ime.setString(QString(c));
         state.ResumeTiming();
-        keys.sendKey(vk::Return, false);
-        keys.sendKey(vk::Return, true);
+        keyboard.press(vk::Return);
         state.PauseTiming();
-        QTextCursor cursor = area->textCursor();
-        cursor.movePosition(QTextCursor::Left, QTextCursor::KeepAnchor, 18);
-        cursor.removeSelectedText();
+        removeBeforeCaret(*keyboard.area, 18);
         state.ResumeTiming();
     }
-    if (app.history().UndoList().isEmpty())
+    if (keyboard.app.history().UndoList().isEmpty())
         state.SkipWithError("nothing was recorded");
 }
 BENCHMARK(BM_CommitThroughTextArea)->Arg(500)->Arg(1000)->Arg(3000)->Unit(benchmark::kMicrosecond);

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+#include "edit/plaintextedittext.h"
 #include "platform/keysender.h"
 #include "platform/virtualkey.h"
 #include "widgets/keyboardapp.h"
@@ -70,6 +71,35 @@ private Q_SLOTS:
         a.press('Z', {vk::Control});
         QCOMPARE(a.area->toPlainText(), QString());
         QCOMPARE(a.app.window().windowTitle(), u"0文字 (0Byte)"_s);
+    }
+
+    void textOfTheTextBox()
+    {
+        QPlainTextEdit edit;
+        PlainTextEditText text(&edit);
+        edit.setPlainText(u"a😀\nb"_s);
+        QCOMPARE(text.characterAfter(1), u"😀"_s);
+        QCOMPARE(text.characterBefore(3), u"😀"_s);
+        QCOMPARE(text.characterAfter(3), u"\n"_s);
+        QCOMPARE(text.characterAfter(5), QString());
+        QCOMPARE(text.characterBefore(0), QString());
+        text.setSelection(1, 99);
+        QCOMPARE(text.selectionLength(), 4);
+        QCOMPARE(text.selectedText(), u"😀\nb"_s); // a line break, not U+2029
+        text.replaceSelection(u"X"_s);
+        QCOMPARE(text.text(), u"aX"_s);
+        QCOMPARE(text.selectionStart(), 2);
+    }
+
+    void backSpaceOverAnEmojiRecordsItWhole()
+    {
+        App a;
+        a.setText(u"a😀"_s, 3, 0);
+        a.press(vk::Back);
+        QCOMPARE(a.area->toPlainText(), u"a"_s);
+        QCOMPARE(a.records(), QStringList{u"8|3||😀"_s});
+        a.press('Z', {vk::Control});
+        QCOMPARE(a.area->toPlainText(), u"a😀"_s);
     }
 
     void shiftInsertInsertsOnceAndRecordsOnce()
