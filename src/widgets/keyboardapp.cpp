@@ -1,5 +1,6 @@
 #include "widgets/keyboardapp.h"
 
+#include "edit/caption.h"
 #include "platform/typingsender.h"
 #include "widgets/textarea.h"
 
@@ -9,10 +10,19 @@ KeyboardApp::KeyboardApp()
     : window_(keyboard_), keys_(window_.textArea()), keyState_(&keys_),
       output_(window_.textArea()->inputContext(), keys_, yield_),
       voicing_(keyboard_.state().keys, output_), phonePad_(keyboard_, output_, voicing_),
-      popup_(&window_), press_(keyboard_, output_, phonePad_, popup_),
+      popup_(&window_), press_(keyboard_, output_, phonePad_, popup_), text_(window_.textArea()),
+      textKeys_(text_, history_, keyState_, output_, callOuts_),
+      commands_(editMenu_, text_, clipboard_, output_, history_, textKeys_),
       sendNotice_(new SendNoticeLabel(&window_, window_.textArea())),
       send_(new TextAreaSend(window_.textArea(), *sendNotice_, createTypingSender()))
 {
+    TextArea *area = window_.textArea();
+    area->addKeyHandler(&textKeys_);
+    textKeys_.setCommands(&commands_);
+    QObject::connect(area, &TextArea::pastingByItself, area,
+                     [this](const QString &text) { commands_.recordTextBoxPaste(text); });
+    QObject::connect(area, &QPlainTextEdit::textChanged, &window_,
+                     [this, area] { window_.setWindowTitle(textCaption(area->toPlainText())); });
     press_.setSendText([this] { send_->run(); });
     QObject::connect(&keyboard_, &Keyboard::inputModeRequested, window_.textArea(),
                      &TextArea::setInputMode);

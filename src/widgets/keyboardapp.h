@@ -1,11 +1,16 @@
 #pragma once
 
 #include "core/keyboard.h"
+#include "edit/clipboard.h"
+#include "edit/editcommands.h"
 #include "edit/editmenu.h"
+#include "edit/plaintextedittext.h"
 #include "input/keypress.h"
 #include "input/phonepad.h"
 #include "input/platformtextoutput.h"
 #include "input/textareacallouts.h"
+#include "input/textareakeys.h"
+#include "input/undohistory.h"
 #include "input/voicingkeys.h"
 #include "platform/eventyield.h"
 #include "platform/keysender.h"
@@ -33,6 +38,8 @@ public:
     EditMenu &editMenu() { return editMenu_; }
     // Where the quoted copy, the edit popup and the help plug into the text area's keys.
     TextAreaCallOuts &callOuts() { return callOuts_; }
+    UndoHistory &history() { return history_; }
+    EditCommands &editCommands() { return commands_; }
 
 private:
     Keyboard keyboard_;
@@ -47,6 +54,11 @@ private:
     KeyPress press_;
     EditMenu editMenu_;
     TextAreaCallOuts callOuts_;
+    UndoHistory history_;
+    PlainTextEditText text_;
+    QtClipboard clipboard_;
+    TextAreaKeys textKeys_;
+    EditCommands commands_;
     SendNoticeLabel *sendNotice_;
     TextAreaSend *send_;
 };
