@@ -10,6 +10,7 @@
 #include "platform/eventyield.h"
 #include "platform/keysender.h"
 #include "platform/keystate.h"
+#include "widgets/editfeatures.h"
 #include "widgets/mainwindow.h"
 #include "widgets/optionmenupopup.h"
 
@@ -45,6 +46,7 @@ private:
     KeyPress press_;
     EditMenu editMenu_;
     TextAreaCallOuts callOuts_;
+    std::unique_ptr<EditFeatures> editFeatures_; // made at start-up, for the program's folder
 };
 
 } // namespace pelisato
