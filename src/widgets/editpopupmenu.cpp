@@ -31,10 +31,8 @@ void addItem(QMenu &menu, const EditMenuItem &item, int submenu)
 
 } // namespace
 
-std::optional<EditPopupChoice> EditPopupMenu::exec(EditMenu &menu, const QPoint &at)
+void EditPopupMenu::build(QMenu &popup, EditMenu &menu)
 {
-    QMenu popup(parent_);
-    popup.setObjectName(QStringLiteral("mnuEdit"));
     for (const EditMenuItem &item : menu.items()) {
         const EditSubmenu *submenu = menu.submenuOf(item.index);
         if (!submenu || !item.visible) {
@@ -46,11 +44,22 @@ std::optional<EditPopupChoice> EditPopupMenu::exec(EditMenu &menu, const QPoint 
         for (const EditMenuItem &subItem : submenu->items())
             addItem(*sub, subItem, item.index);
     }
-    const QAction *chosen = popup.exec(at);
-    if (!chosen || !chosen->data().isValid())
+}
+
+std::optional<EditPopupChoice> EditPopupMenu::choiceOf(const QAction *action)
+{
+    if (!action || !action->data().isValid())
         return std::nullopt;
-    const QPoint data = chosen->data().toPoint();
+    const QPoint data = action->data().toPoint();
     return EditPopupChoice{data.x(), data.y()};
+}
+
+std::optional<EditPopupChoice> EditPopupMenu::exec(EditMenu &menu, const QPoint &at)
+{
+    QMenu popup(parent_);
+    popup.setObjectName(QStringLiteral("mnuEdit"));
+    build(popup, menu);
+    return choiceOf(popup.exec(at));
 }
 
 } // namespace pelisato

@@ -7,6 +7,9 @@
 
 #include <optional>
 
+class QAction;
+class QMenu;
+
 namespace pelisato {
 
 class EditMenu;
@@ -32,6 +35,12 @@ public:
     // Shows the menu at at (the mouse pointer) and returns the choice once it has closed;
     // nothing when it was dismissed.
     std::optional<EditPopupChoice> exec(EditMenu &menu, const QPoint &at);
+
+    // Adds the items of menu to popup: the visible ones, each submenu as a QMenu of its own.
+    static void build(QMenu &popup, EditMenu &menu);
+
+    // The choice that action of a built popup stands for; nothing for no action.
+    static std::optional<EditPopupChoice> choiceOf(const QAction *action);
 
 private:
     QPointer<QWidget> parent_;
