@@ -13,6 +13,8 @@
 #include "widgets/editfeatures.h"
 #include "widgets/mainwindow.h"
 #include "widgets/optionmenupopup.h"
+#include "widgets/sendnotice.h"
+#include "widgets/textareasend.h"
 
 namespace pelisato {
 
@@ -46,6 +48,8 @@ private:
     KeyPress press_;
     EditMenu editMenu_;
     TextAreaCallOuts callOuts_;
+    SendNoticeLabel *sendNotice_;
+    TextAreaSend *send_;
     std::unique_ptr<EditFeatures> editFeatures_; // made at start-up, for the program's folder
 };
 

@@ -196,7 +196,7 @@ e2e_face_at() {
     e2e_faces 2>/dev/null | awk -F'\t' -v at="$1,$2" '{split($2, r, ","); if (r[1] "," r[2] == at) {print $4; exit}}'
 }
 
-# e2e_expect_face X Y FACE: waits until the control at X,Y shows FACE (line breaks as \n).
+# e2e_expect_face X Y FACE: waits until the control at X,Y shows FACE (a two-line face reads as one line).
 e2e_expect_face() {
     local x=$1 y=$2 face=$3
     local deadline=$((SECONDS + E2E_TIMEOUT)) seen
