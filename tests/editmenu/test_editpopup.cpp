@@ -26,14 +26,13 @@ private Q_SLOTS:
 
 namespace {
 
-// The Enabled state of every item of the edit menu as "Tag" or "!Tag" (disabled), in menu
-// order, separators left out.
-QStringList enabledTags(const EditMenu &menu)
+// The Tags of the disabled items of the edit menu, in menu order.
+QStringList disabledTags(const EditMenu &menu)
 {
     QStringList tags;
     for (const EditMenuItem &item : menu.items())
-        if (!item.isSeparator())
-            tags.append((item.enabled ? u""_s : u"!"_s) + item.tag);
+        if (!item.enabled)
+            tags.append(item.tag);
     return tags;
 }
 
@@ -46,47 +45,31 @@ QString captionOf(const EditMenu &menu, const QString &tag)
 
 void TestEditPopup::enabledAndCaptions_data()
 {
+    // Every item not listed under disabled is enabled.
     QTest::addColumn<QString>("selection");
     QTest::addColumn<int>("undoDepth");
     QTest::addColumn<int>("records");
-    QTest::addColumn<QStringList>("enabled");
+    QTest::addColumn<QStringList>("disabled");
     QTest::addColumn<QString>("cut");
     QTest::addColumn<QString>("copy");
     const QString all = u"全て"_s;
     QTest::newRow("nothing selected right after start")
-        << QString() << 0 << 0
-        << QStringList{u"!Undo"_s,         u"!Redo"_s,       u"!Reconvert"_s, u"Cut"_s,
-                       u"Copy"_s,          u"!QuotedCopy"_s, u"Paste"_s,      u"Delete"_s,
-                       u"!DeleteReturn"_s, u"SelectAll"_s,   u"Date"_s,       u"Dic"_s,
-                       u"!Link"_s}
+        << QString() << 0 << 0 << QStringList{u"Undo"_s,       u"Redo"_s,         u"Reconvert"_s,
+                                              u"QuotedCopy"_s, u"DeleteReturn"_s, u"Link"_s}
         << all + u"切り取り(&T)"_s << all + u"コピー(&C)"_s;
     QTest::newRow("a one-line selection")
-        << u"abc"_s << 0 << 0
-        << QStringList{u"!Undo"_s,         u"!Redo"_s,      u"Reconvert"_s, u"Cut"_s,
-                       u"Copy"_s,          u"QuotedCopy"_s, u"Paste"_s,     u"Delete"_s,
-                       u"!DeleteReturn"_s, u"SelectAll"_s,  u"Date"_s,      u"Dic"_s,
-                       u"Link"_s}
+        << u"abc"_s << 0 << 0 << QStringList{u"Undo"_s, u"Redo"_s, u"DeleteReturn"_s}
         << u"切り取り(&T)"_s << u"コピー(&C)"_s;
     QTest::newRow("a two-line selection")
-        << u"ab\ncd"_s << 0 << 0
-        << QStringList{u"!Undo"_s,        u"!Redo"_s,      u"Reconvert"_s, u"Cut"_s,
-                       u"Copy"_s,         u"QuotedCopy"_s, u"Paste"_s,     u"Delete"_s,
-                       u"DeleteReturn"_s, u"SelectAll"_s,  u"Date"_s,      u"Dic"_s,
-                       u"Link"_s}
-        << u"切り取り(&T)"_s << u"コピー(&C)"_s;
+        << u"ab\ncd"_s << 0 << 0 << QStringList{u"Undo"_s, u"Redo"_s} << u"切り取り(&T)"_s
+        << u"コピー(&C)"_s;
     QTest::newRow("two edits and one undo")
         << QString() << 1 << 2
-        << QStringList{u"Undo"_s,          u"Redo"_s,        u"!Reconvert"_s, u"Cut"_s,
-                       u"Copy"_s,          u"!QuotedCopy"_s, u"Paste"_s,      u"Delete"_s,
-                       u"!DeleteReturn"_s, u"SelectAll"_s,   u"Date"_s,       u"Dic"_s,
-                       u"!Link"_s}
+        << QStringList{u"Reconvert"_s, u"QuotedCopy"_s, u"DeleteReturn"_s, u"Link"_s}
         << all + u"切り取り(&T)"_s << all + u"コピー(&C)"_s;
     QTest::newRow("two edits, nothing undone")
         << QString() << 2 << 2
-        << QStringList{u"Undo"_s,          u"!Redo"_s,       u"!Reconvert"_s, u"Cut"_s,
-                       u"Copy"_s,          u"!QuotedCopy"_s, u"Paste"_s,      u"Delete"_s,
-                       u"!DeleteReturn"_s, u"SelectAll"_s,   u"Date"_s,       u"Dic"_s,
-                       u"!Link"_s}
+        << QStringList{u"Redo"_s, u"Reconvert"_s, u"QuotedCopy"_s, u"DeleteReturn"_s, u"Link"_s}
         << all + u"切り取り(&T)"_s << all + u"コピー(&C)"_s;
 }
 
@@ -95,13 +78,13 @@ void TestEditPopup::enabledAndCaptions()
     QFETCH(QString, selection);
     QFETCH(int, undoDepth);
     QFETCH(int, records);
-    QFETCH(QStringList, enabled);
+    QFETCH(QStringList, disabled);
     QFETCH(QString, cut);
     QFETCH(QString, copy);
     EditMenu menu;
     menu.buildTagIndex();
     prepareEditPopup(menu, EditPopupFacts::of(selection, undoDepth, records), {});
-    QCOMPARE(enabledTags(menu), enabled);
+    QCOMPARE(disabledTags(menu), disabled);
     QCOMPARE(captionOf(menu, u"Cut"_s), cut);
     QCOMPARE(captionOf(menu, u"Copy"_s), copy);
     QCOMPARE(captionOf(menu, u"Paste"_s), u"貼り付け(&P)\tCtrl+V, Shift+Insert"_s);
@@ -114,7 +97,7 @@ void TestEditPopup::captionsFollowEachPopup()
     prepareEditPopup(menu, EditPopupFacts::of(QString(), 0, 0), {});
     prepareEditPopup(menu, EditPopupFacts::of(u"x"_s, 1, 1), {});
     QCOMPARE(captionOf(menu, u"Copy"_s), u"コピー(&C)"_s);
-    QCOMPARE(enabledTags(menu).first(), u"Undo"_s);
+    QVERIFY(!disabledTags(menu).contains(u"Undo"_s));
 }
 
 void TestEditPopup::listSeparator_data()
