@@ -38,6 +38,10 @@ void KeyboardApp::start(const QString &executableFolder)
 {
     editMenu_.buildTagIndex();
     keyboard_.Load(executableFolder);
+    editFeatures_ = std::make_unique<EditFeatures>(
+        EditFeatures::Parts{window_.textArea(), editMenu_, keyState_, keys_, callOuts_,
+                            keyboard_.state().ProgramFolder});
+    editFeatures_->LoadLastQuote();
     window_.show();
 }
 

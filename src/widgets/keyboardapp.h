@@ -15,6 +15,7 @@
 #include "platform/eventyield.h"
 #include "platform/keysender.h"
 #include "platform/keystate.h"
+#include "widgets/editfeatures.h"
 #include "widgets/mainwindow.h"
 #include "widgets/optionmenupopup.h"
 #include "widgets/sendnotice.h"
@@ -61,6 +62,7 @@ private:
     EditCommands commands_;
     SendNoticeLabel *sendNotice_;
     TextAreaSend *send_;
+    std::unique_ptr<EditFeatures> editFeatures_; // made at start-up, for the program's folder
 };
 
 } // namespace pelisato
