@@ -21,8 +21,8 @@ namespace pelisato {
 inline constexpr int maxListItems = 1000;
 
 // The lines of a settings file: a line ends at CR LF, CR or LF; a break after the last line
-// starts no further line. At most maxListItems lines.
-QStringList listLines(const QString &text);
+// starts no further line. At most limit lines.
+QStringList listLines(const QString &text, qsizetype limit = maxListItems);
 
 // The caption of a browser entry: its name, the text before the first GS ("&" marks the
 // access key as in any caption); a lone "-" shown as "- ", so that it never is a separator.
