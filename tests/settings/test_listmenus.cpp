@@ -1,3 +1,4 @@
+#include "edit/editmenu.h"
 #include "input/optionmenu.h"
 #include "settings/listmenus.h"
 
@@ -232,6 +233,32 @@ private Q_SLOTS:
 
         QCOMPARE(menu.items().size(), shown);
         QCOMPARE(menu.items()[0].caption, firstCaption);
+    }
+
+    // The same readers fill the edit menu's submenus behind their fixed items.
+    void readersFillTheEditSubmenus()
+    {
+        EditMenu edit;
+        write(u"Quote.ini"_s, "> \r\n-\r\n| ");
+        write(u"UserDic.ini"_s, "A&B");
+        write(u"Browse.ini"_s, "-\x1Du\x1D\r\n");
+        FillQuoteMenu(edit.quotes(), 12, settings());
+        write(u"Quote.ini"_s, "&");
+
+        FillQuoteMenu(edit.quotes(), 12, settings());
+        FillDicMenu(edit.dics(), 12, settings());
+        FillBrowserMenu(edit.links(), 12, settings());
+
+        QCOMPARE(edit.quotes().find(12)->caption, u"&&"_s);
+        QVERIFY(edit.quotes().find(12)->visible);
+        QVERIFY(!edit.quotes().find(13)->visible);
+        QVERIFY(!edit.quotes().find(14)->visible);
+        QCOMPARE(edit.quotes().find(1)->tag, u"Def"_s);
+        QVERIFY(edit.quotes().find(11)->isSeparator());
+        QCOMPARE(edit.dics().find(12)->caption, u"A&&B"_s);
+        QCOMPARE(edit.links().find(12)->tag, u"-\x1Du\x1D"_s);
+        QVERIFY(!edit.links().find(12)->isSeparator());
+        QCOMPARE(edit.links().find(1)->tag, u"URL"_s);
     }
 
 private:
