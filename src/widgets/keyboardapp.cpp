@@ -1,5 +1,8 @@
 #include "widgets/keyboardapp.h"
 
+#include "settings/browserwindow.h"
+#include "settings/listpopup.h"
+#include "settings/userdefwindow.h"
 #include "widgets/textarea.h"
 
 namespace pelisato {
@@ -8,7 +11,20 @@ KeyboardApp::KeyboardApp()
     : window_(keyboard_), keys_(window_.textArea()), keyState_(&keys_),
       output_(window_.textArea()->inputContext(), keys_, yield_),
       voicing_(keyboard_.state().keys, output_), phonePad_(keyboard_, output_, voicing_),
-      popup_(&window_), press_(keyboard_, output_, phonePad_, popup_)
+      popup_(&window_), press_(keyboard_, output_, phonePad_, popup_),
+      links_(
+          desktopLinks_, [this] { return keyboard_.state().ProgramFolder; },
+          [this] { return window_.textArea()->toPlainText(); }),
+      userDefKey_(keyboard_, press_, popup_, output_,
+                  [this] {
+                      UserDefWindow::run(settingsOf(keyboard_), MainWindow::keyboardFont(),
+                                         &window_);
+                  }),
+      wwwKey_(
+          keyboard_, press_, popup_, links_, [this] { return window_.textArea()->toPlainText(); },
+          [this] {
+              BrowserWindow::run(settingsOf(keyboard_), MainWindow::keyboardFont(), &window_);
+          })
 {
     QObject::connect(&keyboard_, &Keyboard::inputModeRequested, window_.textArea(),
                      &TextArea::setInputMode);
@@ -18,6 +34,10 @@ KeyboardApp::KeyboardApp()
                      [this](int index) { press_.hovered(index); });
     QObject::connect(&window_, &MainWindow::exKeyPushed, &window_,
                      [this](int index) { voicing_.run(index); });
+    QObject::connect(&window_, &MainWindow::userDefPushed, &window_,
+                     [this](int button) { userDefKey_.pushed(button); });
+    QObject::connect(&window_, &MainWindow::wwwPushed, &window_,
+                     [this](int button) { wwwKey_.pushed(button); });
 }
 
 void KeyboardApp::start(const QString &executableFolder)

@@ -1,7 +1,10 @@
 #pragma once
 
 #include "core/keyboard.h"
+#include "edit/desktoplinks.h"
 #include "edit/editmenu.h"
+#include "edit/linklauncher.h"
+#include "edit/wwwkey.h"
 #include "input/keypress.h"
 #include "input/phonepad.h"
 #include "input/platformtextoutput.h"
@@ -10,6 +13,7 @@
 #include "platform/eventyield.h"
 #include "platform/keysender.h"
 #include "platform/keystate.h"
+#include "settings/userdefkey.h"
 #include "widgets/mainwindow.h"
 #include "widgets/optionmenupopup.h"
 
@@ -31,6 +35,8 @@ public:
     EditMenu &editMenu() { return editMenu_; }
     // Where the quoted copy, the edit popup and the help plug into the text area's keys.
     TextAreaCallOuts &callOuts() { return callOuts_; }
+    // Opens links and launches browser entries (the links submenu's click calls it).
+    LinkLauncher &linkLauncher() { return links_; }
 
 private:
     Keyboard keyboard_;
@@ -45,6 +51,10 @@ private:
     KeyPress press_;
     EditMenu editMenu_;
     TextAreaCallOuts callOuts_;
+    DesktopLinks desktopLinks_;
+    LinkLauncher links_;
+    UserDefKey userDefKey_;
+    WwwKey wwwKey_;
 };
 
 } // namespace pelisato
