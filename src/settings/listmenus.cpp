@@ -22,6 +22,11 @@ QStringList listLines(const QString &text, qsizetype limit)
     return lines;
 }
 
+QString shortenedForCaption(const QString &line)
+{
+    return line.size() > maxCaptionLength ? line.left(maxCaptionLength) + u'…' : line;
+}
+
 QString browserCaption(const QString &line)
 {
     const QString name = line.section(GS, 0, 0);

@@ -207,6 +207,7 @@ private Q_SLOTS:
         QTest::addColumn<QByteArray>("bytes");
         QTest::addColumn<int>("shown");
         QTest::addColumn<QString>("firstCaption");
+        QTest::addColumn<int>("tagSize");
 
         QByteArray manyLines;
         while (manyLines.size() < 10 * 1024 * 1024)
@@ -216,9 +217,10 @@ private Q_SLOTS:
             oneLongLine += "\x1Dp=";
         QByteArray hugeLine(10 * 1024 * 1024, 'x');
 
-        QTest::newRow("10 MB of short lines") << manyLines << maxListItems << u"あ"_s;
-        QTest::newRow("a line of thousands of fields") << oneLongLine << 1 << u"N"_s;
-        QTest::newRow("one line of 10 MB") << hugeLine << 1 << QString(hugeLine.size(), u'x');
+        QTest::newRow("10 MB of short lines") << manyLines << maxListItems << u"あ"_s << 7;
+        QTest::newRow("a line of thousands of fields") << oneLongLine << 1 << u"N"_s << 15001;
+        QTest::newRow("one line of 10 MB, its caption cut")
+            << hugeLine << 1 << QString(maxCaptionLength, u'x') + u'…' << int(hugeLine.size());
     }
 
     void malformedFilesLoadWhatTheyCan()
@@ -226,6 +228,7 @@ private Q_SLOTS:
         QFETCH(QByteArray, bytes);
         QFETCH(int, shown);
         QFETCH(QString, firstCaption);
+        QFETCH(int, tagSize);
         write(u"Browse.ini"_s, bytes);
         OptionMenu menu;
 
@@ -233,6 +236,7 @@ private Q_SLOTS:
 
         QCOMPARE(menu.items().size(), shown);
         QCOMPARE(menu.items()[0].caption, firstCaption);
+        QCOMPARE(menu.items()[0].tag.size(), tagSize);
     }
 
     // The same readers fill the edit menu's submenus behind their fixed items.
