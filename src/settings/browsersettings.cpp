@@ -3,8 +3,6 @@
 #include "settings/browserentry.h"
 #include "settings/listmenus.h"
 
-#include <QFile>
-
 #include <limits>
 
 namespace pelisato {
@@ -42,10 +40,9 @@ BrowserSettings::BrowserSettings(const std::optional<QString> &fileText)
 
 BrowserSettings BrowserSettings::load(const SettingsFolder &settings)
 {
-    const std::optional<QString> text = settings.read(kBrowseFile);
-    if (!text && !QFile::exists(settings.pathOf(kBrowseFile)))
-        return BrowserSettings(QString());
-    return BrowserSettings(text);
+    if (!settings.canEdit(kBrowseFile))
+        return BrowserSettings(std::nullopt);
+    return BrowserSettings(settings.read(kBrowseFile).value_or(QString()));
 }
 
 bool BrowserSettings::save(const SettingsFolder &settings) const

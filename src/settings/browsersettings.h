@@ -22,11 +22,12 @@ public:
     // placeholder, row 0 selected. Without a file text (unreadable) no rows, none selected.
     explicit BrowserSettings(const std::optional<QString> &fileText);
 
-    // From the file in settings; a missing file is read as an empty one.
+    // From the file in settings; a missing file is read as an empty one, a file the window may
+    // not rewrite (SettingsFolder::canEdit) as an unreadable one.
     static BrowserSettings load(const SettingsFolder &settings);
 
-    // Rewrites the file without the placeholder; whether it was saved. A file that exists but
-    // could not be read when the window opened is left alone.
+    // Rewrites the file without the placeholder; whether it was saved. A file that was
+    // unreadable when the window opened is left alone.
     bool save(const SettingsFolder &settings) const;
 
     // The rows (lstData) and their names (lstName).

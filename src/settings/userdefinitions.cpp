@@ -1,7 +1,5 @@
 #include "settings/userdefinitions.h"
 
-#include <QFile>
-
 namespace pelisato {
 
 using namespace Qt::StringLiterals;
@@ -11,29 +9,34 @@ namespace {
 const QString kQuoteFile = u"Quote.ini"_s;
 const QString kDicFile = u"UserDic.ini"_s;
 
-QString boxOf(const SettingsFolder &settings, const QString &fileName)
+QString boxOf(const SettingsFolder &settings, const QString &fileName, bool editable)
 {
+    if (!editable)
+        return QString();
     return UserDefinitions::boxTextOf(settings.read(fileName).value_or(QString()));
 }
 
-void saveBox(const SettingsFolder &settings, const QString &fileName, const QString &box)
+void saveBox(const SettingsFolder &settings, const QString &fileName, const QString &box,
+             bool editable)
 {
-    if (QFile::exists(settings.pathOf(fileName)) && !settings.read(fileName))
-        return;
-    settings.save(fileName, UserDefinitions::fileTextOf(box));
+    if (editable)
+        settings.save(fileName, UserDefinitions::fileTextOf(box));
 }
 
 } // namespace
 
 UserDefinitions UserDefinitions::load(const SettingsFolder &settings)
 {
-    return {boxOf(settings, kQuoteFile), boxOf(settings, kDicFile)};
+    const bool quotesEditable = settings.canEdit(kQuoteFile);
+    const bool dictionaryEditable = settings.canEdit(kDicFile);
+    return {boxOf(settings, kQuoteFile, quotesEditable),
+            boxOf(settings, kDicFile, dictionaryEditable), quotesEditable, dictionaryEditable};
 }
 
 void UserDefinitions::save(const SettingsFolder &settings) const
 {
-    saveBox(settings, kDicFile, dictionary);
-    saveBox(settings, kQuoteFile, quotes);
+    saveBox(settings, kDicFile, dictionary, dictionaryEditable);
+    saveBox(settings, kQuoteFile, quotes, quotesEditable);
 }
 
 QString UserDefinitions::fileTextOf(const QString &boxText)

@@ -12,12 +12,15 @@ struct UserDefinitions
 {
     QString quotes;
     QString dictionary;
+    // False for a file the window may not rewrite (unreadable, or too large to show): its box
+    // is empty and read-only, and saving leaves the file alone, so closing never empties it.
+    bool quotesEditable = true;
+    bool dictionaryEditable = true;
 
     // Both files; a missing or unreadable file gives an empty box.
     static UserDefinitions load(const SettingsFolder &settings);
 
-    // Saves both files, first the dictionary, then the quote marks. A file that exists but
-    // could not be read is left alone, so closing the window never empties it unseen.
+    // Saves both files that are editable, first the dictionary, then the quote marks.
     void save(const SettingsFolder &settings) const;
 
     // The file text of a box: CR LF between entries, empty lines collapsed, no line break at

@@ -18,11 +18,12 @@ QLabel *captionLabel(const QString &text, int index, const QRect &geometry, QWid
     return label;
 }
 
-QPlainTextEdit *listBox(const QString &name, const QString &text, QWidget *parent)
+QPlainTextEdit *listBox(const QString &name, const QString &text, bool editable, QWidget *parent)
 {
     auto *box = new QPlainTextEdit(parent);
     box->setObjectName(name);
     box->setPlainText(text);
+    box->setReadOnly(!editable);
     box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     return box;
 }
@@ -38,8 +39,8 @@ UserDefWindow::UserDefWindow(const UserDefinitions &values, const QFont &font, Q
     setModal(true);
     captionLabel(u"引用符："_s, 0, {0, 4, 64, 20}, this);
     captionLabel(u"ユーザ定義辞書："_s, 1, {68, 4, 161, 20}, this);
-    txtQuote_ = listBox(u"txtQuote"_s, values.quotes, this);
-    txtDic_ = listBox(u"txtDic"_s, values.dictionary, this);
+    txtQuote_ = listBox(u"txtQuote"_s, values.quotes, values.quotesEditable, this);
+    txtDic_ = listBox(u"txtDic"_s, values.dictionary, values.dictionaryEditable, this);
     txtDic_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     txtDic_->setLineWrapMode(QPlainTextEdit::NoWrap);
     setTabOrder(txtQuote_, txtDic_);
@@ -49,7 +50,8 @@ UserDefWindow::UserDefWindow(const UserDefinitions &values, const QFont &font, Q
 
 UserDefinitions UserDefWindow::values() const
 {
-    return {txtQuote_->toPlainText(), txtDic_->toPlainText()};
+    return {txtQuote_->toPlainText(), txtDic_->toPlainText(), !txtQuote_->isReadOnly(),
+            !txtDic_->isReadOnly()};
 }
 
 void UserDefWindow::resizeEvent(QResizeEvent *event)

@@ -77,15 +77,38 @@ private Q_SLOTS:
         QCOMPARE(contents(u"UserDic.ini"_s), QByteArray("\x81\x60\r\n-"));
     }
 
-    // A file that exists but cannot be read showed as an empty box; closing once emptied it.
-    void userDefinitionsLeaveAnUnreadableFileAlone()
+    void userDefinitionsLeaveAFileTheyMayNotRewriteAlone_data() { filesWindowsMayNotRewrite(); }
+
+    // An unreadable file showed as an empty box or list; closing once emptied it.
+    void userDefinitionsLeaveAFileTheyMayNotRewriteAlone()
     {
-        QVERIFY(QDir(dir_->path()).mkdir(u"UserDic.ini"_s));
+        QFETCH(bool, folder);
+        const QByteArray old = makeUneditable(u"UserDic.ini"_s, folder);
+        UserDefinitions values = UserDefinitions::load(settings());
+        QVERIFY(!values.dictionaryEditable);
+        QCOMPARE(values.dictionary, QString());
+        values.dictionary = u"d"_s;
+        values.quotes = u"q"_s;
 
-        UserDefinitions{u"q"_s, u"d"_s}.save(settings());
+        values.save(settings());
 
-        QVERIFY(QFileInfo(dir_->filePath(u"UserDic.ini"_s)).isDir());
+        QCOMPARE(contents(u"UserDic.ini"_s), old);
         QCOMPARE(contents(u"Quote.ini"_s), QByteArray("q"));
+    }
+
+    void browserLeavesAFileItMayNotRewriteAlone_data() { filesWindowsMayNotRewrite(); }
+
+    void browserLeavesAFileItMayNotRewriteAlone()
+    {
+        QFETCH(bool, folder);
+        const QByteArray old = makeUneditable(u"Browse.ini"_s, folder);
+        BrowserSettings browser = BrowserSettings::load(settings());
+
+        QVERIFY(browser.rows().isEmpty());
+        QCOMPARE(browser.selected(), -1);
+        browser.setName(u"N"_s);
+        QVERIFY(!browser.save(settings()));
+        QCOMPARE(contents(u"Browse.ini"_s), old);
     }
 
     void browserRowsFromTheFile_data()
@@ -257,19 +280,15 @@ private Q_SLOTS:
         QCOMPARE(contents(u"Browse.ini"_s), QByteArray("N\x1D\x1D\r\n"));
     }
 
-    // An unreadable file opened with no rows; closing once replaced it by an empty file.
-    void browserLeavesAnUnreadableFileAlone()
+private:
+    // The kinds of files a window may not rewrite.
+    static void filesWindowsMayNotRewrite()
     {
-        QVERIFY(QDir(dir_->path()).mkdir(u"Browse.ini"_s));
-        const BrowserSettings browser = BrowserSettings::load(settings());
-
-        QVERIFY(browser.rows().isEmpty());
-        QCOMPARE(browser.selected(), -1);
-        QVERIFY(!browser.save(settings()));
-        QVERIFY(QFileInfo(dir_->filePath(u"Browse.ini"_s)).isDir());
+        QTest::addColumn<bool>("folder");
+        QTest::newRow("unreadable (a folder)") << true;
+        QTest::newRow("larger than a window loads") << false;
     }
 
-private:
     SettingsFolder settings() const { return SettingsFolder(dir_->path() + u'/'); }
 
     void write(const QString &name, const QByteArray &bytes)
@@ -279,10 +298,24 @@ private:
         file.write(bytes);
     }
 
+    // Makes the file one a window may not rewrite: a folder, or a file just over the size a
+    // window loads. Returns what contents() reads of it.
+    QByteArray makeUneditable(const QString &name, bool folder)
+    {
+        if (folder) {
+            QDir(dir_->path()).mkdir(name);
+        } else {
+            QByteArray bytes(SettingsFolder::maxEditableSize, 'a');
+            bytes += "\r\n";
+            write(name, bytes);
+        }
+        return contents(name);
+    }
+
     QByteArray contents(const QString &name) const
     {
         QFile file(dir_->filePath(name));
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<cannot read>");
     }
 
     std::unique_ptr<QTemporaryDir> dir_;

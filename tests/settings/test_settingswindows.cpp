@@ -67,6 +67,18 @@ private Q_SLOTS:
         QCOMPARE(window.values().dictionary, u"あ"_s);
     }
 
+    void userDefWindowKeepsABoxItMayNotSaveReadOnly()
+    {
+        UserDefinitions values{u"> "_s, QString()};
+        values.dictionaryEditable = false;
+        UserDefWindow window(values, testFont(), nullptr);
+
+        QVERIFY(child<QPlainTextEdit>(window, u"txtDic"_s)->isReadOnly());
+        QVERIFY(!child<QPlainTextEdit>(window, u"txtQuote"_s)->isReadOnly());
+        QVERIFY(!window.values().dictionaryEditable);
+        QVERIFY(window.values().quotesEditable);
+    }
+
     void browserWindowLayout()
     {
         BrowserWindow window(BrowserSettings(u"N\x1Du\x1Dp\x1Dq\r\n"_s), testFont(), nullptr);
