@@ -2,6 +2,9 @@
 
 #include "edit/caption.h"
 #include "platform/typingsender.h"
+#include "settings/browserwindow.h"
+#include "settings/listpopup.h"
+#include "settings/userdefwindow.h"
 #include "widgets/textarea.h"
 
 namespace pelisato {
@@ -14,7 +17,20 @@ KeyboardApp::KeyboardApp()
       textKeys_(text_, history_, keyState_, output_, callOuts_),
       commands_(editMenu_, text_, clipboard_, output_, history_, textKeys_),
       sendNotice_(new SendNoticeLabel(&window_, window_.textArea())),
-      send_(new TextAreaSend(window_.textArea(), *sendNotice_, createTypingSender()))
+      send_(new TextAreaSend(window_.textArea(), *sendNotice_, createTypingSender())),
+      links_(
+          desktopLinks_, [this] { return keyboard_.state().ProgramFolder; },
+          [this] { return window_.textArea()->toPlainText(); }),
+      userDefKey_(keyboard_, press_, popup_, output_,
+                  [this] {
+                      UserDefWindow::run(settingsOf(keyboard_), MainWindow::keyboardFont(),
+                                         &window_);
+                  }),
+      wwwKey_(
+          keyboard_, press_, popup_, links_, [this] { return window_.textArea()->toPlainText(); },
+          [this] {
+              BrowserWindow::run(settingsOf(keyboard_), MainWindow::keyboardFont(), &window_);
+          })
 {
     TextArea *area = window_.textArea();
     area->addKeyHandler(&textKeys_);
@@ -32,6 +48,10 @@ KeyboardApp::KeyboardApp()
                      [this](int index) { press_.hovered(index); });
     QObject::connect(&window_, &MainWindow::exKeyPushed, &window_,
                      [this](int index) { voicing_.run(index); });
+    QObject::connect(&window_, &MainWindow::userDefPushed, &window_,
+                     [this](int button) { userDefKey_.pushed(button); });
+    QObject::connect(&window_, &MainWindow::wwwPushed, &window_,
+                     [this](int button) { wwwKey_.pushed(button); });
 }
 
 void KeyboardApp::start(const QString &executableFolder)
