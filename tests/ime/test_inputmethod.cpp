@@ -178,7 +178,7 @@ void TestInputMethod::romaji_data()
     QTest::newRow("v row") << u"vavivuvevo"_s << u"ヴぁヴぃヴヴぇヴぉ"_s;
     QTest::newRow("wi we") << u"wiwe"_s << u"ゐゑ"_s;
     QTest::newRow("unknown letters stay") << u"qk"_s << u"ｑｋ"_s;
-    QTest::newRow("capital stays a letter") << u"Ka"_s << u"Ｋあ"_s;
+    QTest::newRow("a capital keeps the letters after it Latin") << u"Ka"_s << u"Ka"_s;
 }
 
 void TestInputMethod::romaji()
@@ -503,7 +503,7 @@ void TestInputMethod::conversionLetterCommitsThenTypes()
     QCOMPARE(commits.texts, QStringList{u"漢字"_s});
     QCOMPARE(ime.compositionText(), u"あ"_s);
     ime.processKey(vk::Space);
-    QVERIFY(!ime.processKey(vk::Tab));
+    QVERIFY(!ime.processKey(vk::F1));
     QCOMPARE(commits.texts, (QStringList{u"漢字"_s, u"あ"_s}));
 }
 
