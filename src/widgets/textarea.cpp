@@ -263,9 +263,9 @@ void TextArea::showComposition()
         candidates_->hide();
         return;
     }
-    // The underlines are drawn by paintEvent, one per segment with gaps between them.
     QList<QInputMethodEvent::Attribute> attributes;
     if (ime_->isConverting()) {
+        // The segments' underlines are drawn by paintEvent, each with a gap before the next.
         const int current = ime_->currentSegment();
         QTextCharFormat highlighted;
         highlighted.setBackground(palette().highlight());
@@ -276,6 +276,9 @@ void TextArea::showComposition()
                            ime_->segmentStart(current) + ime_->segmentLength(current), 0,
                            QVariant()});
     } else if (!text.isEmpty()) {
+        QTextCharFormat underlined;
+        underlined.setUnderlineStyle(QTextCharFormat::SingleUnderline);
+        attributes.append({QInputMethodEvent::TextFormat, 0, int(text.size()), underlined});
         attributes.append({QInputMethodEvent::Cursor, ime_->caret(), 1, QVariant()});
     }
     QInputMethodEvent preedit(text, attributes);
@@ -289,19 +292,15 @@ void TextArea::showComposition()
 void TextArea::paintEvent(QPaintEvent *event)
 {
     QPlainTextEdit::paintEvent(event);
-    if (!preeditShown_)
+    if (!preeditShown_ || !ime_->isConverting())
         return;
     QPainter painter(viewport());
     const QColor colour = palette().color(QPalette::Text);
-    const bool converting = ime_->isConverting();
-    const int count = converting ? ime_->segmentCount() : 1;
-    for (int i = 0; i < count; ++i) {
-        const QRect segment = converting
-                                  ? segmentRect(ime_->segmentStart(i), ime_->segmentLength(i))
-                                  : segmentRect(0, int(ime_->compositionText().size()));
+    for (int i = 0; i < ime_->segmentCount(); ++i) {
+        const QRect segment = segmentRect(ime_->segmentStart(i), ime_->segmentLength(i));
         // The current segment's line is thicker; a pixel left out at either end of each line
         // leaves a gap that shows where one segment ends and the next begins.
-        const int thickness = converting && i == ime_->currentSegment() ? 2 : 1;
+        const int thickness = i == ime_->currentSegment() ? 2 : 1;
         painter.fillRect(
             QRect(segment.left() + 1, segment.bottom() - thickness, segment.width() - 2, thickness),
             colour);
