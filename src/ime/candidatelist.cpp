@@ -31,9 +31,16 @@ CandidateList::CandidateList(QWidget *parent)
 
 void CandidateList::setCandidates(const QStringList &candidates, int current)
 {
-    candidates_ = candidates;
-    current_ =
+    if (candidates != candidates_) {
+        candidates_ = candidates;
+        measure();
+        current_ = -1;
+    }
+    current =
         current < 0 || candidates_.isEmpty() ? -1 : qMin(current, int(candidates_.size()) - 1);
+    if (current == current_ && size() == sizeHint())
+        return; // nothing to redraw: typing or moving the caret often changes nothing here
+    current_ = current;
     pressedPart_ = Nothing;
     resize(sizeHint());
     update();
@@ -42,21 +49,40 @@ void CandidateList::setCandidates(const QStringList &candidates, int current)
 void CandidateList::setNumbered(bool numbered)
 {
     numbered_ = numbered;
+    measure();
     resize(sizeHint());
     update();
 }
 
 void CandidateList::setCurrentIndex(int index)
 {
-    if (index < 0 || index >= candidates_.size() || index == current_)
-        return;
-    const int oldPage = pageStart();
-    current_ = index;
-    if (pageStart() != oldPage) {
-        pressedPart_ = Nothing;
+    if (index >= 0 && index < candidates_.size())
+        setCandidates(candidates_, index);
+}
+
+void CandidateList::measure()
+{
+    // The widest candidate of any page keeps the width steady while paging; measured once per
+    // list, since measuring 70 candidates at every page would cost more than the page itself.
+    const QFontMetrics metrics = fontMetrics();
+    textWidth_ = 0;
+    for (const QString &candidate : std::as_const(candidates_))
+        textWidth_ = qMax(textWidth_, metrics.horizontalAdvance(candidate));
+    if (hasPageLine()) {
+        const QString count =
+            QStringLiteral("%1/%2").arg(candidates_.size()).arg(candidates_.size());
+        textWidth_ =
+            qMax(textWidth_, 3 * rowHeight() + metrics.horizontalAdvance(count) - numberWidth());
+    }
+}
+
+void CandidateList::changeEvent(QEvent *event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::FontChange) {
+        measure();
         resize(sizeHint());
     }
-    update();
 }
 
 int CandidateList::pageStart() const
@@ -106,19 +132,8 @@ QRect CandidateList::pageDownRect() const
 
 QSize CandidateList::sizeHint() const
 {
-    const QFontMetrics metrics = fontMetrics();
-    int textWidth = 0;
-    // The widest candidate of any page keeps the width steady while paging.
-    for (const QString &candidate : candidates_)
-        textWidth = qMax(textWidth, metrics.horizontalAdvance(candidate));
-    if (hasPageLine()) {
-        const QString count =
-            QStringLiteral("%1/%2").arg(candidates_.size()).arg(candidates_.size());
-        textWidth =
-            qMax(textWidth, 3 * rowHeight() + metrics.horizontalAdvance(count) - numberWidth());
-    }
     const int rows = qMax(1, rowCount()) + (hasPageLine() ? 1 : 0);
-    return QSize(numberWidth() + textWidth + 2 * padding + 2 * margin,
+    return QSize(numberWidth() + textWidth_ + 2 * padding + 2 * margin,
                  rows * rowHeight() + 2 * margin);
 }
 
@@ -142,8 +157,10 @@ void CandidateList::showUnder(const QRect &segment)
         position.setY(qMax(area.top(), qMin(position.y(), area.bottom() + 1 - height())));
     }
     move(position);
-    show();
-    raise();
+    if (!isVisible()) {
+        show();
+        raise();
+    }
 }
 
 void CandidateList::paintEvent(QPaintEvent *)

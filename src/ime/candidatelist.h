@@ -68,6 +68,7 @@ protected:
     void mousePressEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
     void wheelEvent(QWheelEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
 private:
     // What a point of the list is: a row (0 to 8), a page arrow, or nothing.
@@ -77,9 +78,11 @@ private:
     int numberWidth() const;
     bool hasPageLine() const;
     int partAt(const QPoint &point) const;
+    void measure();
 
     QStringList candidates_;
     int current_ = -1;
+    int textWidth_ = 0; // of the widest candidate or the page line
     int pressedPart_ = Nothing;
     int wheelAngle_ = 0; // wheel turned but not yet a whole notch
     bool numbered_ = true;
