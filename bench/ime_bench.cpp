@@ -59,6 +59,28 @@ public:
     }
 };
 
+// A shown text area with the keyboard focus, converting with converter and suggestions on or
+// off, and its key sender.
+struct FocusedTextArea
+{
+    FocusedTextArea(KanaKanjiConverter &converter, bool suggestions) : keys(&area)
+    {
+        area.setConverter(&converter);
+        area.inputMethod().setSuggestionsEnabled(suggestions);
+        area.resize(400, 200);
+        area.show();
+        area.activateWindow();
+        area.setFocus();
+    }
+    void press(int key)
+    {
+        keys.sendKey(key, false);
+        keys.sendKey(key, true);
+    }
+    TextArea area;
+    FocusKeySender keys;
+};
+
 void BM_KeyThroughEngine(benchmark::State &state)
 {
     InputMethod ime;
@@ -100,26 +122,17 @@ BENCHMARK(BM_KeyThroughTextArea);
 // a benchmark of its own below).
 void BM_KeyWithEventsThroughTextArea(benchmark::State &state)
 {
-    TextArea area;
     InstantConverter converter;
-    area.setConverter(&converter);
-    area.inputMethod().setSuggestionsEnabled(state.range(0) != 0);
-    area.resize(400, 200);
-    area.show();
-    area.activateWindow();
-    area.setFocus();
-    FocusKeySender keys(&area);
+    FocusedTextArea typing(converter, state.range(0) != 0);
     std::int64_t count = 0;
     for (auto _ : state) {
         for (int key : sentence) {
-            keys.sendKey(key, false);
-            keys.sendKey(key, true);
+            typing.press(key);
             state.PauseTiming();
             QCoreApplication::processEvents();
             state.ResumeTiming();
         }
-        keys.sendKey(vk::Escape, false);
-        keys.sendKey(vk::Escape, true);
+        typing.press(vk::Escape);
         count += std::size(sentence) + 1;
     }
     state.SetItemsProcessed(count);
@@ -130,18 +143,11 @@ BENCHMARK(BM_KeyWithEventsThroughTextArea)->ArgName("suggestions")->Arg(0)->Arg(
 // filled and placed under the composition.
 void BM_SuggestionUpdateThroughTextArea(benchmark::State &state)
 {
-    TextArea area;
     InstantConverter converter;
-    area.setConverter(&converter);
-    area.inputMethod().setSuggestionsEnabled(true);
-    area.resize(400, 200);
-    area.show();
-    area.activateWindow();
-    area.setFocus();
-    FocusKeySender keys(&area);
+    FocusedTextArea typing(converter, true);
     for (int key : {0x4E, 0x49, 0x48, 0x4F}) // "niho"
-        keys.sendKey(key, false);
-    InputMethod &ime = area.inputMethod();
+        typing.press(key);
+    InputMethod &ime = typing.area.inputMethod();
     std::int64_t count = 0;
     for (auto _ : state) {
         // Typing a kana and taking it back changes the reading twice.
@@ -158,24 +164,17 @@ BENCHMARK(BM_SuggestionUpdateThroughTextArea);
 // Page Down on the 70 candidates of かく with the list open, the list drawn again each time.
 void BM_PageCandidateListThroughTextArea(benchmark::State &state)
 {
-    TextArea area;
     InstantConverter converter;
-    area.setConverter(&converter);
-    area.resize(400, 200);
-    area.show();
-    FocusKeySender keys(&area);
-    for (int key : {0x4B, 0x41, 0x4B, 0x55, vk::Space, vk::Space}) {
-        keys.sendKey(key, false);
-        keys.sendKey(key, true);
-    }
-    CandidateList *list = area.candidateList();
+    FocusedTextArea typing(converter, false);
+    for (int key : {0x4B, 0x41, 0x4B, 0x55, vk::Space, vk::Space}) // "kaku", Space twice
+        typing.press(key);
+    CandidateList *list = typing.area.candidateList();
     if (!list->isVisible() || list->candidates().size() != 70) {
         state.SkipWithError("the candidate list did not open");
         return;
     }
     for (auto _ : state) {
-        keys.sendKey(vk::Next, false);
-        keys.sendKey(vk::Next, true);
+        typing.press(vk::Next);
         list->repaint();
     }
     state.SetItemsProcessed(state.iterations());

@@ -53,6 +53,7 @@ TextArea::TextArea(QWidget *parent)
     // before it.
     setAttribute(Qt::WA_InputMethodEnabled, false);
     candidates_->setObjectName(QStringLiteral("candidateList"));
+    candidates_->setWindowTitle(QStringLiteral("Candidates"));
     candidates_->hide();
     connect(ime_, &InputMethod::committed, this, &TextArea::onCommitted);
     connect(ime_, &InputMethod::compositionChanged, this, &TextArea::showComposition);
@@ -60,6 +61,7 @@ TextArea::TextArea(QWidget *parent)
             [this](int index) { ime_->selectCandidate(index); });
     connect(candidates_, &CandidateList::pageRequested, ime_, &InputMethod::turnCandidatePage);
     suggestionList_->setObjectName(QStringLiteral("suggestionList"));
+    suggestionList_->setWindowTitle(QStringLiteral("Suggestions"));
     suggestionList_->setNumbered(false);
     suggestionList_->hide();
     ime_->setSuggestionsEnabled(suggestionsSetting());

@@ -13,21 +13,9 @@ e2e_start_bus
 e2e_start_app "$program"
 e2e_focus
 
-# Prints "X Y W H" of the popup list shown (candidates or suggestions): the program's visible
-# window that is not the keyboard.
-popup_geometry() {
-    local id
-    for id in $(xdotool search --onlyvisible --pid "$E2E_APP_PID" 2>/dev/null); do
-        [[ $id == "$E2E_WINDOW" ]] && continue
-        xwininfo -id "$id" | awk '/Absolute upper-left X:/ {x = $4} /Absolute upper-left Y:/ {y = $4}
-            /Width:/ {w = $2} /Height:/ {h = $2} END {if (w > 1 && h > 1) print x, y, w, h; else exit 1}' &&
-            return 0
-    done
-    return 1
-}
-no_popup() { ! popup_geometry; }
+no_candidates() { ! e2e_popup_geometry Candidates; }
 
-# e2e_pointer_to X Y: moves the pointer to screen pixel X,Y.
+# pointer_to X Y: moves the pointer to screen pixel X,Y.
 pointer_to() {
     timeout 10 xdotool mousemove "$1" "$2" || e2e_fail "could not move to $1,$2"
     e2e_wait_until "the pointer at $1,$2" e2e_pointer_at "$1" "$2"
@@ -48,16 +36,16 @@ e2e_clear_text
 #    a click on its third row chooses, Enter commits.
 e2e_type "kaku"
 e2e_key space space
-e2e_wait_until "the candidate list" popup_geometry
-read -r lx ly lw lh < <(popup_geometry)
+e2e_wait_until "the candidate list" e2e_popup_geometry Candidates
+read -r lx ly lw lh < <(e2e_popup_geometry Candidates)
 pointer_to $((lx + lw / 2)) $((ly + lh / 2))
 timeout 10 xdotool click 5 || e2e_fail "could not turn the wheel"
 sleep 0.5 # the page turns in the program's own time
-read -r lx ly lw lh < <(popup_geometry)
+read -r lx ly lw lh < <(e2e_popup_geometry Candidates)
 row=$(((lh - 4) / 10)) # nine rows and the page line, inside a two-pixel margin
 pointer_to $((lx + lw / 2)) $((ly + 2 + 2 * row + row / 2))
 timeout 10 xdotool click 1 || e2e_fail "could not click the candidate list"
-e2e_wait_until "the list to close" no_popup
+e2e_wait_until "the list to close" no_candidates
 e2e_key Return
 e2e_expect_text "$twelfth" "kaku, Space, Space, the wheel, a click on row 3 of page 2, Enter"
 e2e_clear_text
@@ -70,8 +58,8 @@ word=$(e2e_text)
 e2e_log "nihon converts to $word"
 e2e_clear_text
 e2e_type "nihon"
-e2e_wait_until "the suggestion list" popup_geometry
-read -r lx ly lw lh < <(popup_geometry)
+e2e_wait_until "the suggestion list" e2e_popup_geometry Suggestions
+read -r lx ly lw lh < <(e2e_popup_geometry Suggestions)
 pointer_to $((lx + lw / 2)) $((ly + 6))
 timeout 10 xdotool click 1 || e2e_fail "could not click the suggestion list"
 e2e_expect_text "$word" "nihon, a click on the first suggestion"
