@@ -1,49 +1,42 @@
 #include "ime/suggestionsetting.h"
 
-#include <QDir>
-#include <QFile>
-#include <QSaveFile>
-#include <QStandardPaths>
+#include "settings/settingsfolder.h"
+
+#include <QStringList>
 
 namespace pelisato {
 
 namespace {
 
-const char suggestionsKey[] = "Suggestions=";
-
-QString settingsFile()
+QString fileName()
 {
-    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
-           QStringLiteral("/pelisato/InputMethod.ini");
+    return QStringLiteral("InputMethod.ini");
+}
+
+QString key()
+{
+    return QStringLiteral("Suggestions=");
 }
 
 } // namespace
 
-bool suggestionsSetting()
+bool suggestionsSetting(const SettingsFolder &settings)
 {
-    QFile file(settingsFile());
-    if (!file.open(QIODevice::ReadOnly))
+    const std::optional<QString> text = settings.read(fileName());
+    if (!text)
         return true;
-    // A small file of its own; an unreadable or unknown line leaves suggestions on.
-    while (!file.atEnd()) {
-        const QByteArray line = file.readLine(256).trimmed();
-        if (line.startsWith(suggestionsKey))
-            return line.mid(int(sizeof suggestionsKey) - 1) != "0";
+    // Any other line, or a value other than 0, leaves suggestions on.
+    for (const QString &line : text->split(u'\n')) {
+        const QString trimmed = line.trimmed();
+        if (trimmed.startsWith(key()))
+            return trimmed.mid(key().size()) != u"0";
     }
     return true;
 }
 
-bool saveSuggestionsSetting(bool on)
+bool saveSuggestionsSetting(const SettingsFolder &settings, bool on)
 {
-    const QString path = settingsFile();
-    if (!QDir().mkpath(QFileInfo(path).path()))
-        return false;
-    // Written beside the old file and renamed over it, so a failed write loses nothing.
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    file.write(QByteArray(suggestionsKey) + (on ? "1" : "0") + "\r\n");
-    return file.commit();
+    return settings.save(fileName(), key() + QChar(on ? u'1' : u'0') + QStringLiteral("\r\n"));
 }
 
 } // namespace pelisato

@@ -2,11 +2,14 @@
 
 namespace pelisato {
 
-// Whether the suggestion list is on: the user's choice, kept in the file "InputMethod.ini" of
-// the settings folder ($XDG_CONFIG_HOME/pelisato/); on while the user never turned it off.
-bool suggestionsSetting();
+class SettingsFolder;
 
-// Keeps the choice; false when the file could not be written.
-bool saveSuggestionsSetting(bool on);
+// Whether the suggestion list is on: the user's choice, kept as "Suggestions=0" or
+// "Suggestions=1" in the file "InputMethod.ini" of the settings folder; on while the user never
+// turned it off.
+bool suggestionsSetting(const SettingsFolder &settings);
+
+// Keeps the choice; false when the file could not be written (the old one is then kept).
+bool saveSuggestionsSetting(const SettingsFolder &settings, bool on);
 
 } // namespace pelisato

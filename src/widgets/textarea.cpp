@@ -6,7 +6,9 @@
 #include "ime/inputmethodcontext.h"
 #include "ime/suggestionsetting.h"
 #include "platform/virtualkey.h"
+#include "settings/settingsfolder.h"
 
+#include <QCoreApplication>
 #include <QInputMethodEvent>
 #include <QPainter>
 #include <QScrollBar>
@@ -64,7 +66,8 @@ TextArea::TextArea(QWidget *parent)
     suggestionList_->setWindowTitle(QStringLiteral("Suggestions"));
     suggestionList_->setNumbered(false);
     suggestionList_->hide();
-    ime_->setSuggestionsEnabled(suggestionsSetting());
+    ime_->setSuggestionsEnabled(suggestionsSetting(
+        SettingsFolder::forProgram(QCoreApplication::applicationDirPath() + u'/')));
     connect(ime_, &InputMethod::suggestionsChanged, this, &TextArea::placeSuggestionList);
     connect(ime_, &InputMethod::converterNeeded, this, &TextArea::ensureConverter);
     connect(suggestionList_, &CandidateList::candidateChosen, ime_, &InputMethod::chooseSuggestion);

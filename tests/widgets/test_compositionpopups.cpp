@@ -6,10 +6,13 @@
 #include "ime/suggestionsetting.h"
 #include "platform/keysender.h"
 #include "platform/virtualkey.h"
+#include "settings/settingsfolder.h"
 #include "support/fakeconverter.h"
 #include "widgets/textarea.h"
 
 #include <QApplication>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QWheelEvent>
 
@@ -150,16 +153,23 @@ private Q_SLOTS:
 
     void suggestionsFollowTheSetting()
     {
-        QVERIFY(suggestionsSetting());
-        QVERIFY(saveSuggestionsSetting(false));
-        QVERIFY(!suggestionsSetting());
-        {
-            TextArea area;
-            QVERIFY(!area.inputMethod().suggestionsEnabled());
-        }
-        QVERIFY(saveSuggestionsSetting(true));
-        TextArea area;
-        QVERIFY(area.inputMethod().suggestionsEnabled());
+        QTemporaryDir folder;
+        const SettingsFolder settings(folder.path() + u'/');
+        QVERIFY(suggestionsSetting(settings));
+        QVERIFY(saveSuggestionsSetting(settings, false));
+        QCOMPARE(settings.read(u"InputMethod.ini"_s), u"Suggestions=0\r\n"_s);
+        QVERIFY(!suggestionsSetting(settings));
+        QVERIFY(saveSuggestionsSetting(settings, true));
+        QVERIFY(suggestionsSetting(settings));
+
+        // The text area reads the setting of the program's settings folder.
+        const SettingsFolder program =
+            SettingsFolder::forProgram(QCoreApplication::applicationDirPath() + u'/');
+        QVERIFY(saveSuggestionsSetting(program, false));
+        const bool enabled = TextArea().inputMethod().suggestionsEnabled();
+        QFile::remove(program.pathOf(u"InputMethod.ini"_s));
+        QVERIFY(!enabled);
+        QVERIFY(TextArea().inputMethod().suggestionsEnabled());
     }
 };
 
