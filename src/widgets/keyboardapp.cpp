@@ -2,7 +2,11 @@
 
 #include "widgets/textarea.h"
 
+#include <QMessageBox>
+
 namespace pelisato {
+
+using namespace Qt::StringLiterals;
 
 KeyboardApp::KeyboardApp()
     : window_(keyboard_), keys_(window_.textArea()), keyState_(&keys_),
@@ -24,6 +28,14 @@ void KeyboardApp::start(const QString &executableFolder)
 {
     keyboard_.Load(executableFolder);
     window_.show();
+    if (!keyboard_.startupWarning().isEmpty()) {
+        auto *box = new QMessageBox(QMessageBox::Warning, window_.windowTitle(),
+                                    keyboard_.startupWarning(), QMessageBox::Ok, &window_);
+        box->setObjectName(u"startupWarning"_s);
+        box->setAttribute(Qt::WA_DeleteOnClose);
+        box->setModal(false); // the window stays usable for what still works
+        box->show();
+    }
 }
 
 } // namespace pelisato
