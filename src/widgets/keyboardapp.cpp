@@ -7,7 +7,11 @@
 #include "settings/userdefwindow.h"
 #include "widgets/textarea.h"
 
+#include <QMessageBox>
+
 namespace pelisato {
+
+using namespace Qt::StringLiterals;
 
 KeyboardApp::KeyboardApp()
     : window_(keyboard_), keys_(window_.textArea()), keyState_(&keys_),
@@ -63,6 +67,14 @@ void KeyboardApp::start(const QString &executableFolder)
                             keyboard_.state().ProgramFolder});
     editFeatures_->LoadLastQuote();
     window_.show();
+    if (!keyboard_.startupWarning().isEmpty()) {
+        auto *box = new QMessageBox(QMessageBox::Warning, window_.windowTitle(),
+                                    keyboard_.startupWarning(), QMessageBox::Ok, &window_);
+        box->setObjectName(u"startupWarning"_s);
+        box->setAttribute(Qt::WA_DeleteOnClose);
+        box->setModal(false); // the window stays usable for what still works
+        box->show();
+    }
 }
 
 } // namespace pelisato
