@@ -1,5 +1,6 @@
 #include "widgets/keyboardapp.h"
 
+#include "platform/typingsender.h"
 #include "widgets/textarea.h"
 
 namespace pelisato {
@@ -8,8 +9,11 @@ KeyboardApp::KeyboardApp()
     : window_(keyboard_), keys_(window_.textArea()), keyState_(&keys_),
       output_(window_.textArea()->inputContext(), keys_, yield_),
       voicing_(keyboard_.state().keys, output_), phonePad_(keyboard_, output_, voicing_),
-      popup_(&window_), press_(keyboard_, output_, phonePad_, popup_)
+      popup_(&window_), press_(keyboard_, output_, phonePad_, popup_),
+      sendNotice_(new SendNoticeLabel(&window_, window_.textArea())),
+      send_(new TextAreaSend(window_.textArea(), *sendNotice_, createTypingSender()))
 {
+    press_.setSendText([this] { send_->run(); });
     QObject::connect(&keyboard_, &Keyboard::inputModeRequested, window_.textArea(),
                      &TextArea::setInputMode);
     QObject::connect(&window_, &MainWindow::keyPushed, &window_,
@@ -22,6 +26,7 @@ KeyboardApp::KeyboardApp()
 
 void KeyboardApp::start(const QString &executableFolder)
 {
+    editMenu_.buildTagIndex();
     keyboard_.Load(executableFolder);
     window_.show();
 }
