@@ -21,9 +21,14 @@ QString OptionMenu::tagOf(const QString &option)
 
 void OptionMenu::setItem(int index, const QString &caption, const QString &tag)
 {
+    item(index) = {captionOf(caption), tag, true};
+}
+
+OptionItem &OptionMenu::item(int index)
+{
     if (index >= items_.size())
         items_.resize(index + 1);
-    items_[index] = {captionOf(caption), tag, true};
+    return items_[index];
 }
 
 void OptionMenu::hideFrom(int index)

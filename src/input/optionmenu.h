@@ -35,6 +35,9 @@ public:
     // Sets one item from user text (captions escape "&" and a lone "-"; Tag as given).
     void setItem(int index, const QString &caption, const QString &tag);
 
+    // The item at index, created hidden (empty caption and Tag) when it does not exist yet.
+    OptionItem &item(int index);
+
     // Hides every item from index on.
     void hideFrom(int index);
 

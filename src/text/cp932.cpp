@@ -114,6 +114,18 @@ void appendCode(QByteArray &bytes, uint16_t code)
     }
 }
 
+// The text of the first byteCount bytes of UTF-16LE output.
+QString textOfUtf16Le(const QByteArray &output, qsizetype byteCount)
+{
+    QString text(byteCount / 2, Qt::Uninitialized);
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const auto low = static_cast<char16_t>(uint8_t(output[2 * i]));
+        const auto high = static_cast<char16_t>(uint8_t(output[2 * i + 1]));
+        text[i] = QChar(static_cast<char16_t>(high << 8 | low));
+    }
+    return text;
+}
+
 } // namespace
 
 int16_t Cp932Code(QStringView text)
@@ -183,14 +195,34 @@ std::optional<QString> decodeCp932(const QByteArray &bytes)
     if (iconv(converter.get(), &in, &inLeft, &out, &outLeft) == static_cast<size_t>(-1) ||
         inLeft != 0)
         return std::nullopt;
-    const auto written = static_cast<qsizetype>(output.size() - static_cast<qsizetype>(outLeft));
-    QString text(written / 2, Qt::Uninitialized);
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const auto low = static_cast<char16_t>(uint8_t(output[2 * i]));
-        const auto high = static_cast<char16_t>(uint8_t(output[2 * i + 1]));
-        text[i] = QChar(static_cast<char16_t>(high << 8 | low));
+    return textOfUtf16Le(output, output.size() - static_cast<qsizetype>(outLeft));
+}
+
+QString decodeCp932Lossy(const QByteArray &bytes)
+{
+    IconvHandle converter("UTF-16LE", "CP932");
+    if (bytes.isEmpty() || !converter.isValid())
+        return QString();
+    // A byte that starts no character gives one U+FFFD, so the output still needs at most one
+    // UTF-16 unit per input byte.
+    QByteArray output(bytes.size() * 2, Qt::Uninitialized);
+    QByteArray input = bytes;
+    char *in = input.data();
+    char *out = output.data();
+    size_t inLeft = static_cast<size_t>(input.size());
+    size_t outLeft = static_cast<size_t>(output.size());
+    while (inLeft != 0 &&
+           iconv(converter.get(), &in, &inLeft, &out, &outLeft) == static_cast<size_t>(-1)) {
+        if (errno != EILSEQ && errno != EINVAL)
+            break;
+        *out++ = static_cast<char>(0xFD);
+        *out++ = static_cast<char>(0xFF);
+        outLeft -= 2;
+        ++in;
+        --inLeft;
+        iconv(converter.get(), nullptr, nullptr, nullptr, nullptr);
     }
-    return text;
+    return textOfUtf16Le(output, output.size() - static_cast<qsizetype>(outLeft));
 }
 
 int cp932ByteLength(const QString &text)

@@ -34,6 +34,10 @@ QByteArray encodeCp932Lossy(const QString &text);
 // Text of bytes in code page 932, or nothing when the bytes do not decode.
 std::optional<QString> decodeCp932(const QByteArray &bytes);
 
+// Text of bytes in code page 932 that cannot fail: each byte that starts no character (or a
+// lone lead byte at the end) becomes U+FFFD, and decoding goes on with the next byte.
+QString decodeCp932Lossy(const QByteArray &bytes);
+
 // Number of code-page-932 bytes of text (an unencodable character counts as one byte, '?').
 int cp932ByteLength(const QString &text);
 

@@ -26,6 +26,7 @@ KeyboardApp::KeyboardApp()
 
 void KeyboardApp::start(const QString &executableFolder)
 {
+    editMenu_.buildTagIndex();
     keyboard_.Load(executableFolder);
     window_.show();
 }

@@ -1,9 +1,11 @@
 #pragma once
 
 #include "core/keyboard.h"
+#include "edit/editmenu.h"
 #include "input/keypress.h"
 #include "input/phonepad.h"
 #include "input/platformtextoutput.h"
+#include "input/textareacallouts.h"
 #include "input/voicingkeys.h"
 #include "platform/eventyield.h"
 #include "platform/keysender.h"
@@ -28,6 +30,9 @@ public:
     Keyboard &keyboard() { return keyboard_; }
     MainWindow &window() { return window_; }
     KeyPress &keyPress() { return press_; }
+    EditMenu &editMenu() { return editMenu_; }
+    // Where the quoted copy, the edit popup and the help plug into the text area's keys.
+    TextAreaCallOuts &callOuts() { return callOuts_; }
 
 private:
     Keyboard keyboard_;
@@ -40,6 +45,8 @@ private:
     PhonePad phonePad_;
     OptionMenuPopup popup_;
     KeyPress press_;
+    EditMenu editMenu_;
+    TextAreaCallOuts callOuts_;
     SendNoticeLabel *sendNotice_;
     TextAreaSend *send_;
 };

@@ -38,11 +38,14 @@ e2e_cleanup() {
 trap e2e_cleanup EXIT
 trap 'exit 130' INT TERM
 
-# e2e_require TOOL...: fails naming every missing tool.
+# e2e_require TOOL...: skips the test, naming every missing tool (exit 77: CTest reports the
+# test as skipped, so a build without the tools can still run the others).
 e2e_require() {
     local missing=() tool
     for tool in "$@"; do command -v "$tool" >/dev/null || missing+=("$tool"); done
-    ((${#missing[@]} == 0)) || e2e_fail "missing tools: ${missing[*]} (install scripts/e2e-deps.txt)"
+    ((${#missing[@]} == 0)) && return
+    echo "e2e: SKIP: missing tools: ${missing[*]} (install scripts/e2e-deps.txt)" >&2
+    exit 77
 }
 
 # e2e_wait_until WHAT COMMAND...: runs COMMAND every 50 ms until it succeeds or E2E_TIMEOUT ends.

@@ -33,6 +33,8 @@ private Q_SLOTS:
     void encode();
     void decode_data();
     void decode();
+    void decodeLossy_data();
+    void decodeLossy();
     void byteLength_data();
     void byteLength();
     void charactersInBytes_data();
@@ -200,6 +202,30 @@ void TestText::decode()
     QCOMPARE(decoded.has_value(), decodable);
     if (decodable)
         QCOMPARE(*decoded, text);
+}
+
+void TestText::decodeLossy_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("text");
+
+    QTest::newRow("valid text unchanged") << QByteArray("a\x82\xA0") << u"aあ"_s;
+    QTest::newRow("undefined byte marked, rest kept") << QByteArray("a\xA0"
+                                                                    "b")
+                                                      << u"a\uFFFDb"_s;
+    QTest::newRow("lone lead byte at the end") << QByteArray("a\x82") << u"a\uFFFD"_s;
+    QTest::newRow("lead byte before a non-trail byte")
+        << QByteArray("\x82\x0D\x0A") << u"\uFFFD\r\n"_s;
+    QTest::newRow("NUL kept") << QByteArray("a\0b", 3) << QString(u"a\0b"_s);
+    QTest::newRow("only invalid bytes") << QByteArray("\xFD\xFE\xFF") << u"\uFFFD\uFFFD\uFFFD"_s;
+}
+
+void TestText::decodeLossy()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, text);
+
+    QCOMPARE(decodeCp932Lossy(bytes), text);
 }
 
 void TestText::byteLength_data()
