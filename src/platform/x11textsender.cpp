@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "platform/x11textsender.h"
 
 #include "platform/keybatches.h"

@@ -1,13 +1,16 @@
 #!/bin/bash
+# SPDX-License-Identifier: MIT
 # Sending the written text to the window used before, under a window manager (openbox): a target
 # xterm is clicked, then the keyboard; Japanese is typed and converted; Ctrl+Enter types it into
 # the xterm, which writes what it receives to a file. The keyboard map is the same before and
 # after, the text area is empty, and Ctrl+Z brings the text back. Then the 確定／改行 key's option
-# menu sends a second text the same way.
-# Usage: e2e_send.sh PROGRAM
+# menu sends a second text the same way, a long text goes in batches, and a Qt text box receives
+# a text too.
+# Usage: e2e_send.sh PROGRAM QT_TARGET
 source "$(dirname "$0")/lib.sh"
 
-program=${1:?usage: e2e_send.sh PROGRAM}
+program=${1:?usage: e2e_send.sh PROGRAM QT_TARGET}
+qt_target=${2:?usage: e2e_send.sh PROGRAM QT_TARGET}
 e2e_require openbox xterm xmodmap xprop xclip
 
 # With a window manager the windows are framed and placed: the pointer is checked against the
@@ -133,6 +136,26 @@ printf '%s' "$long" | xclip -selection clipboard -i
 e2e_key ctrl+v ctrl+Return
 expect_target "$long"
 e2e_log "ok: a long text arrived whole, in order"
+[[ $(xmodmap -pke) == "$keymap_before" ]] || e2e_fail "the keyboard map changed"
+
+# 6. A Qt text box as the target: it writes its text to a file of its own.
+QT_QPA_PLATFORM=xcb "$qt_target" "$E2E_DIR/qt-target.txt" >"$E2E_DIR/qt-target.log" 2>&1 &
+E2E_PIDS+=($!)
+e2e_wait_until "the Qt target" bash -c "xdotool search --onlyvisible --name '^SendTarget\$' | grep -vx $target"
+qt_window=$(xdotool search --onlyvisible --name '^SendTarget$' | grep -vx "$target" | head -n1)
+timeout 10 xdotool mousemove --window "$qt_window" 30 30 click 1 || e2e_fail "could not click the Qt target"
+wait_active "$qt_window"
+e2e_click 100 40
+wait_active "$E2E_WINDOW"
+e2e_key ctrl+a BackSpace
+printf '%s' "$long" | xclip -selection clipboard -i
+e2e_key ctrl+v ctrl+Return
+deadline=$((SECONDS + E2E_TIMEOUT))
+until [[ $(cat "$E2E_DIR/qt-target.txt" 2>/dev/null) == "$long" ]]; do
+    ((SECONDS < deadline)) || e2e_fail "the Qt target received '$(cat "$E2E_DIR/qt-target.txt")'"
+    sleep 0.05
+done
+e2e_log "ok: the Qt text box received the long text whole"
 [[ $(xmodmap -pke) == "$keymap_before" ]] || e2e_fail "the keyboard map changed"
 
 kill -0 "$E2E_APP_PID" 2>/dev/null || e2e_fail "the program ended during the test"
