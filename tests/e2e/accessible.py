@@ -2,7 +2,7 @@
 # SPDX-License-Identifier: MIT
 """Reads and drives the program through the accessibility tree (AT-SPI), as a screen reader does.
 
-Usage: accessible.py COMMAND [ARGUMENT]   (the program's window is titled "Pelisato")
+Usage: accessible.py COMMAND [ARGUMENT]   (the window titled "Pelisato" or by its caption)
   window          prints the window's role and name: "frame<TAB>Pelisato"
   key NAME        prints the role, the actions and the states of the control named NAME:
                   "push button<TAB>Press<TAB>checkable,checked,..." (states sorted)
@@ -12,6 +12,7 @@ Usage: accessible.py COMMAND [ARGUMENT]   (the program's window is titled "Pelis
 Exits 1 (with a message) when what is asked for is not on the accessibility bus.
 Needs the system python with python3-gi and gir1.2-atspi-2.0, and a running accessibility bus.
 """
+import re
 import sys
 import warnings
 
@@ -21,6 +22,7 @@ gi.require_version("Atspi", "2.0")
 from gi.repository import Atspi  # noqa: E402
 
 TITLE = "Pelisato"
+CAPTION = re.compile(r"^\d+文字 \(\d+Byte\)")
 # Atspi.Action's names are deprecated in favour of ones that clash with Atspi.Accessible's.
 warnings.simplefilter("ignore", DeprecationWarning)
 
@@ -39,8 +41,13 @@ def walk(node):
         yield from walk(child)
 
 
+def is_program_window(name):
+    """The window is titled TITLE until its text changes, then by the caption of the text."""
+    return name == TITLE or CAPTION.match(name or "") is not None
+
+
 def application():
-    """The application that shows the window titled TITLE."""
+    """The application that shows the program's window."""
     desktop = Atspi.get_desktop(0)
     for i in range(desktop.get_child_count()):
         app = desktop.get_child_at_index(i)
@@ -48,7 +55,7 @@ def application():
             continue
         for j in range(app.get_child_count()):
             window = app.get_child_at_index(j)
-            if window is not None and window.get_name() == TITLE:
+            if window is not None and is_program_window(window.get_name()):
                 return app, window
     fail(f"no window titled {TITLE!r} on the accessibility bus")
 
