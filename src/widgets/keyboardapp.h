@@ -2,9 +2,12 @@
 
 #include "core/keyboard.h"
 #include "edit/clipboard.h"
+#include "edit/desktoplinks.h"
 #include "edit/editcommands.h"
 #include "edit/editmenu.h"
+#include "edit/linklauncher.h"
 #include "edit/plaintextedittext.h"
+#include "edit/wwwkey.h"
 #include "input/keypress.h"
 #include "input/phonepad.h"
 #include "input/platformtextoutput.h"
@@ -15,8 +18,12 @@
 #include "platform/eventyield.h"
 #include "platform/keysender.h"
 #include "platform/keystate.h"
+#include "settings/userdefkey.h"
+#include "widgets/editfeatures.h"
 #include "widgets/mainwindow.h"
 #include "widgets/optionmenupopup.h"
+#include "widgets/sendnotice.h"
+#include "widgets/textareasend.h"
 
 namespace pelisato {
 
@@ -38,6 +45,8 @@ public:
     TextAreaCallOuts &callOuts() { return callOuts_; }
     UndoHistory &history() { return history_; }
     EditCommands &editCommands() { return commands_; }
+    // Opens links and launches browser entries (the links submenu's click calls it).
+    LinkLauncher &linkLauncher() { return links_; }
 
 private:
     Keyboard keyboard_;
@@ -57,6 +66,13 @@ private:
     QtClipboard clipboard_;
     TextAreaKeys textKeys_;
     EditCommands commands_;
+    SendNoticeLabel *sendNotice_;
+    TextAreaSend *send_;
+    std::unique_ptr<EditFeatures> editFeatures_; // made at start-up, for the program's folder
+    DesktopLinks desktopLinks_;
+    LinkLauncher links_;
+    UserDefKey userDefKey_;
+    WwwKey wwwKey_;
 };
 
 } // namespace pelisato

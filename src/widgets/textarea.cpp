@@ -5,13 +5,17 @@
 #include "ime/candidatelist.h"
 #include "ime/inputmethod.h"
 #include "ime/inputmethodcontext.h"
+#include "ime/suggestionsetting.h"
 #include "platform/virtualkey.h"
+#include "settings/settingsfolder.h"
 
 #include <QClipboard>
 #include <QContextMenuEvent>
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QInputMethodEvent>
 #include <QMimeData>
+#include <QPainter>
 #include <QScrollBar>
 #include <QTextBlock>
 #include <QTextLayout>
@@ -45,7 +49,8 @@ int characterOf(int virtualKey, bool ctrl)
 
 TextArea::TextArea(QWidget *parent)
     : QPlainTextEdit(parent), ime_(new InputMethod(nullptr, this)),
-      context_(std::make_unique<InputMethodContext>(*ime_)), candidates_(new CandidateList(this))
+      context_(std::make_unique<InputMethodContext>(*ime_)), candidates_(new CandidateList(this)),
+      suggestionList_(new CandidateList(this))
 {
     setObjectName(QStringLiteral("txtText"));
     setLineWrapMode(QPlainTextEdit::NoWrap);
@@ -57,11 +62,22 @@ TextArea::TextArea(QWidget *parent)
     // The program keeps its own undo history; the document keeps none.
     setUndoRedoEnabled(false);
     candidates_->setObjectName(QStringLiteral("candidateList"));
+    candidates_->setWindowTitle(QStringLiteral("Candidates"));
     candidates_->hide();
     connect(ime_, &InputMethod::committed, this, &TextArea::onCommitted);
     connect(ime_, &InputMethod::compositionChanged, this, &TextArea::showComposition);
     connect(candidates_, &CandidateList::candidateChosen, this,
             [this](int index) { ime_->selectCandidate(index); });
+    connect(candidates_, &CandidateList::pageRequested, ime_, &InputMethod::turnCandidatePage);
+    suggestionList_->setObjectName(QStringLiteral("suggestionList"));
+    suggestionList_->setWindowTitle(QStringLiteral("Suggestions"));
+    suggestionList_->setNumbered(false);
+    suggestionList_->hide();
+    ime_->setSuggestionsEnabled(suggestionsSetting(
+        SettingsFolder::forProgram(QCoreApplication::applicationDirPath() + u'/')));
+    connect(ime_, &InputMethod::suggestionsChanged, this, &TextArea::placeSuggestionList);
+    connect(ime_, &InputMethod::converterNeeded, this, &TextArea::ensureConverter);
+    connect(suggestionList_, &CandidateList::candidateChosen, ime_, &InputMethod::chooseSuggestion);
     connect(verticalScrollBar(), &QScrollBar::valueChanged, this, &TextArea::placeCandidateList);
     connect(horizontalScrollBar(), &QScrollBar::valueChanged, this, &TextArea::placeCandidateList);
 }
@@ -111,7 +127,7 @@ void TextArea::removeKeyHandler(TextAreaKeyHandler *handler)
 
 void TextArea::commitComposition()
 {
-    ime_->commit();
+    ime_->forceCommit();
 }
 
 void TextArea::keyPressEvent(QKeyEvent *event)
@@ -270,7 +286,12 @@ void TextArea::mousePressEvent(QMouseEvent *event)
 
 void TextArea::focusOutEvent(QFocusEvent *event)
 {
+    // The composition goes into the text when the focus leaves for good; a popup of the
+    // program (a menu over the text area) leaves it to be worked on.
+    if (event->reason() != Qt::PopupFocusReason)
+        commitComposition();
     candidates_->hide();
+    suggestionList_->hide();
     QPlainTextEdit::focusOutEvent(event);
 }
 
@@ -278,12 +299,14 @@ void TextArea::focusInEvent(QFocusEvent *event)
 {
     QPlainTextEdit::focusInEvent(event);
     placeCandidateList();
+    placeSuggestionList();
 }
 
 void TextArea::resizeEvent(QResizeEvent *event)
 {
     QPlainTextEdit::resizeEvent(event);
     placeCandidateList();
+    placeSuggestionList();
 }
 
 void TextArea::onCommitted(const QString &text)
@@ -329,30 +352,47 @@ void TextArea::showComposition()
         return;
     }
     QList<QInputMethodEvent::Attribute> attributes;
-    QTextCharFormat underlined;
-    underlined.setUnderlineStyle(QTextCharFormat::SingleUnderline);
     if (ime_->isConverting()) {
+        // The segments' underlines are drawn by paintEvent, each with a gap before the next.
         const int current = ime_->currentSegment();
-        for (int i = 0; i < ime_->segmentCount(); ++i) {
-            QTextCharFormat format = underlined;
-            if (i == current) {
-                format.setBackground(palette().highlight());
-                format.setForeground(palette().highlightedText());
-            }
-            attributes.append({QInputMethodEvent::TextFormat, ime_->segmentStart(i),
-                               ime_->segmentLength(i), format});
-        }
+        QTextCharFormat highlighted;
+        highlighted.setBackground(palette().highlight());
+        highlighted.setForeground(palette().highlightedText());
+        attributes.append({QInputMethodEvent::TextFormat, ime_->segmentStart(current),
+                           ime_->segmentLength(current), highlighted});
         attributes.append({QInputMethodEvent::Cursor,
                            ime_->segmentStart(current) + ime_->segmentLength(current), 0,
                            QVariant()});
     } else if (!text.isEmpty()) {
+        QTextCharFormat underlined;
+        underlined.setUnderlineStyle(QTextCharFormat::SingleUnderline);
         attributes.append({QInputMethodEvent::TextFormat, 0, int(text.size()), underlined});
         attributes.append({QInputMethodEvent::Cursor, ime_->caret(), 1, QVariant()});
     }
     QInputMethodEvent preedit(text, attributes);
     QPlainTextEdit::inputMethodEvent(&preedit);
     preeditShown_ = !text.isEmpty();
+    viewport()->update();
     placeCandidateList();
+    placeSuggestionList();
+}
+
+void TextArea::paintEvent(QPaintEvent *event)
+{
+    QPlainTextEdit::paintEvent(event);
+    if (!preeditShown_ || !ime_->isConverting())
+        return;
+    QPainter painter(viewport());
+    const QColor colour = palette().color(QPalette::Text);
+    for (int i = 0; i < ime_->segmentCount(); ++i) {
+        const QRect segment = segmentRect(ime_->segmentStart(i), ime_->segmentLength(i));
+        // The current segment's line is thicker; a pixel left out at either end of each line
+        // leaves a gap that shows where one segment ends and the next begins.
+        const int thickness = i == ime_->currentSegment() ? 2 : 1;
+        painter.fillRect(
+            QRect(segment.left() + 1, segment.bottom() - thickness, segment.width() - 2, thickness),
+            colour);
+    }
 }
 
 QRect TextArea::segmentRect(int start, int length) const
@@ -384,6 +424,19 @@ void TextArea::placeCandidateList()
     const int current = ime_->currentSegment();
     const QRect local = segmentRect(ime_->segmentStart(current), ime_->segmentLength(current));
     candidates_->showUnder(QRect(viewport()->mapToGlobal(local.topLeft()), local.size()));
+}
+
+void TextArea::placeSuggestionList()
+{
+    const QStringList suggestions = ime_->suggestions();
+    if (suggestions.isEmpty() || ime_->isConverting() || !hasFocus()) {
+        suggestionList_->hide();
+        return;
+    }
+    suggestionList_->setCandidates(suggestions, ime_->suggestionIndex());
+    // Under the whole composition, so it never covers what is being typed.
+    const QRect local = segmentRect(0, int(ime_->compositionText().size()));
+    suggestionList_->showUnder(QRect(viewport()->mapToGlobal(local.topLeft()), local.size()));
 }
 
 } // namespace pelisato

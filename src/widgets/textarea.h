@@ -17,7 +17,8 @@ class KanaKanjiConverter;
 // The multi-line text area of the keyboard window. It keeps the keyboard focus and types
 // through the program's own input method, in the input mode (4 hiragana, 5 katakana, 6
 // half-width katakana, 7 full-width and 8 half-width alphanumeric) the keyboard sets. The
-// composition is drawn inline at the caret, underlined, the converting segment highlighted.
+// composition is drawn inline at the caret, each segment underlined on its own with a gap
+// before the next, the converting segment highlighted; the suggestion list opens under it.
 class TextArea : public QPlainTextEdit
 {
     Q_OBJECT
@@ -48,7 +49,11 @@ public:
     // The candidate list popup.
     CandidateList *candidateList() const { return candidates_; }
 
-    // Commits whatever is composed or converted into the text.
+    // The suggestion list popup.
+    CandidateList *suggestionList() const { return suggestionList_; }
+
+    // Commits whatever is composed or converted into the text as it stands; the converter
+    // does not learn from it (the user chose nothing).
     void commitComposition();
 
 Q_SIGNALS:
@@ -65,6 +70,7 @@ protected:
     void contextMenuEvent(QContextMenuEvent *event) override;
     bool canInsertFromMimeData(const QMimeData *source) const override;
     void insertFromMimeData(const QMimeData *source) override;
+    void paintEvent(QPaintEvent *event) override;
 
 private:
     void onCommitted(const QString &text);
@@ -73,6 +79,7 @@ private:
     void passToTextBox(QKeyEvent *event);
     void pasteByItself(const QString &text);
     void placeCandidateList();
+    void placeSuggestionList();
     QRect segmentRect(int start, int length) const;
     void ensureConverter();
 
@@ -80,6 +87,7 @@ private:
     std::unique_ptr<InputContext> context_;
     std::unique_ptr<KanaKanjiConverter> ownConverter_;
     CandidateList *candidates_;
+    CandidateList *suggestionList_;
     QList<TextAreaKeyHandler *> handlers_;
     bool inKey_ = false; // committed text waits until the key's key-down has been seen
     QString heldCommit_;
