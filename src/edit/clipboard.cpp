@@ -6,6 +6,11 @@
 
 namespace pelisato {
 
+QString withLineFeeds(QString text)
+{
+    return text.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(u'\r', u'\n');
+}
+
 void QtClipboard::clear()
 {
     QGuiApplication::clipboard()->clear();
@@ -18,7 +23,7 @@ void QtClipboard::setText(const QString &text)
 
 QString QtClipboard::text() const
 {
-    return QGuiApplication::clipboard()->text();
+    return withLineFeeds(QGuiApplication::clipboard()->text());
 }
 
 } // namespace pelisato

@@ -17,7 +17,10 @@ public:
     virtual QString text() const = 0;
 };
 
-// The desktop's clipboard through QClipboard.
+// Text with every CR LF and every lone CR turned into the one line break the text area holds.
+QString withLineFeeds(QString text);
+
+// The desktop's clipboard through QClipboard; its text comes with line feeds only.
 class QtClipboard final : public Clipboard
 {
 public:

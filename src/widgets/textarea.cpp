@@ -1,5 +1,6 @@
 #include "widgets/textarea.h"
 
+#include "edit/clipboard.h"
 #include "ime/anthyconverter.h"
 #include "ime/candidatelist.h"
 #include "ime/inputmethod.h"
@@ -207,7 +208,7 @@ void TextArea::passToTextBox(QKeyEvent *event)
                                                                   QKeySequence::DeleteCompleteLine};
     if (event->matches(QKeySequence::Paste)) {
         if (event->key() == Qt::Key_Insert)
-            pasteByItself(QGuiApplication::clipboard()->text());
+            pasteByItself(withLineFeeds(QGuiApplication::clipboard()->text()));
         event->accept();
         return;
     }
@@ -255,7 +256,7 @@ void TextArea::insertFromMimeData(const QMimeData *source)
 {
     // Missing or empty data (nothing owns the clipboard or the selection) is nothing to paste.
     if (canInsertFromMimeData(source))
-        pasteByItself(source->text());
+        pasteByItself(withLineFeeds(source->text()));
 }
 
 void TextArea::contextMenuEvent(QContextMenuEvent *event)

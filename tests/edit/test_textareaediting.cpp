@@ -102,14 +102,23 @@ private Q_SLOTS:
         QCOMPARE(a.area->toPlainText(), u"a😀"_s);
     }
 
+    void shiftInsertInsertsOnceAndRecordsOnce_data()
+    {
+        QTest::addColumn<QString>("clipboard");
+        QTest::addColumn<QString>("pasted");
+        QTest::newRow("text") << u"XY"_s << u"XY"_s;
+        QTest::newRow("CR LF and a lone CR become line feeds") << u"X\r\nY\rZ"_s << u"X\nY\nZ"_s;
+    }
     void shiftInsertInsertsOnceAndRecordsOnce()
     {
+        QFETCH(QString, clipboard);
+        QFETCH(QString, pasted);
         App a;
-        QGuiApplication::clipboard()->setText(u"XY"_s);
+        QGuiApplication::clipboard()->setText(clipboard);
         a.setText(u"abc"_s, 1, 1);
         a.press(vk::Insert, {vk::Shift});
-        QCOMPARE(a.area->toPlainText(), u"aXYc"_s);
-        QCOMPARE(a.records(), QStringList{u"0|1|b|XY"_s});
+        QCOMPARE(a.area->toPlainText(), u"a"_s + pasted + u"c"_s);
+        QCOMPARE(a.records(), QStringList{u"0|1|b|"_s + pasted});
         a.press('Z', {vk::Control});
         QCOMPARE(a.area->toPlainText(), u"abc"_s);
     }
