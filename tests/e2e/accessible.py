@@ -20,6 +20,9 @@ import gi
 gi.require_version("Atspi", "2.0")
 from gi.repository import Atspi  # noqa: E402
 
+sys.dont_write_bytecode = True  # no cache files in the source tree
+from faces import walk, window_titled  # noqa: E402
+
 TITLE = "Pelisato"
 # Atspi.Action's names are deprecated in favour of ones that clash with Atspi.Accessible's.
 warnings.simplefilter("ignore", DeprecationWarning)
@@ -30,27 +33,12 @@ def fail(message):
     sys.exit(1)
 
 
-def walk(node):
-    for i in range(node.get_child_count()):
-        child = node.get_child_at_index(i)
-        if child is None:
-            continue
-        yield child
-        yield from walk(child)
-
-
 def application():
-    """The application that shows the window titled TITLE."""
-    desktop = Atspi.get_desktop(0)
-    for i in range(desktop.get_child_count()):
-        app = desktop.get_child_at_index(i)
-        if app is None:
-            continue
-        for j in range(app.get_child_count()):
-            window = app.get_child_at_index(j)
-            if window is not None and window.get_name() == TITLE:
-                return app, window
-    fail(f"no window titled {TITLE!r} on the accessibility bus")
+    """The application that shows the window titled TITLE, and the window."""
+    window = window_titled(TITLE)
+    if window is None:
+        fail(f"no window titled {TITLE!r} on the accessibility bus")
+    return window.get_application(), window
 
 
 def first(nodes, what):
