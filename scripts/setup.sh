@@ -12,6 +12,7 @@ packages=(
   libbenchmark-dev
   fonts-ipafont-gothic fonts-noto-cjk
   xvfb xdotool xclip x11-utils imagemagick
+  clang libclang-rt-14-dev
 )
 if [ -f "$here/e2e-deps.txt" ]; then
   while read -r package; do

@@ -161,6 +161,18 @@ e2e_screenshot() {
     import -window "$E2E_WINDOW" "$1" || e2e_fail "could not take a screenshot to $1"
 }
 
+# e2e_popup_geometry TITLE: prints "X Y W H" of the program's visible popup window titled TITLE
+# (Candidates: the candidate list, Suggestions: the suggestion list).
+e2e_popup_geometry() {
+    local id
+    for id in $(xdotool search --all --onlyvisible --pid "$E2E_APP_PID" --name "^${1}\$" 2>/dev/null); do
+        xwininfo -id "$id" | awk '/Absolute upper-left X:/ {x = $4} /Absolute upper-left Y:/ {y = $4}
+            /Width:/ {w = $2} /Height:/ {h = $2} END {if (w > 1 && h > 1) print x, y, w, h; else exit 1}' &&
+            return 0
+    done
+    return 1
+}
+
 # Prints the clipboard's text (nothing when it is empty).
 e2e_clipboard() {
     e2e_require xclip
@@ -197,7 +209,7 @@ e2e_face_at() {
     e2e_faces 2>/dev/null | awk -F'\t' -v at="$1,$2" '{split($2, r, ","); if (r[1] "," r[2] == at) {print $4; exit}}'
 }
 
-# e2e_expect_face X Y FACE: waits until the control at X,Y shows FACE (line breaks as \n).
+# e2e_expect_face X Y FACE: waits until the control at X,Y shows FACE (a two-line face reads as one line).
 e2e_expect_face() {
     local x=$1 y=$2 face=$3
     local deadline=$((SECONDS + E2E_TIMEOUT)) seen
