@@ -2,7 +2,7 @@
 # SPDX-License-Identifier: MIT
 """Reads and drives the program through the accessibility tree (AT-SPI), as a screen reader does.
 
-Usage: accessible.py COMMAND [ARGUMENT]   (the program's window is titled "Pelisato")
+Usage: accessible.py COMMAND [ARGUMENT]   (the keyboard window of the program "pelisato")
   window          prints the window's role and name: "frame<TAB>Pelisato"
   key NAME        prints the role, the actions and the states of the control named NAME:
                   "push button<TAB>Press<TAB>checkable,checked,..." (states sorted)
@@ -21,9 +21,9 @@ gi.require_version("Atspi", "2.0")
 from gi.repository import Atspi  # noqa: E402
 
 sys.dont_write_bytecode = True  # no cache files in the source tree
-from faces import walk, window_titled  # noqa: E402
+from faces import walk  # noqa: E402
 
-TITLE = "Pelisato"
+PROGRAM = "pelisato"  # the application's name on the accessibility bus
 # Atspi.Action's names are deprecated in favour of ones that clash with Atspi.Accessible's.
 warnings.simplefilter("ignore", DeprecationWarning)
 
@@ -34,11 +34,18 @@ def fail(message):
 
 
 def application():
-    """The application that shows the window titled TITLE, and the window."""
-    window = window_titled(TITLE)
-    if window is None:
-        fail(f"no window titled {TITLE!r} on the accessibility bus")
-    return window.get_application(), window
+    """The program's application and its keyboard window: the frame with the most controls (the
+    window's title follows the text, so it cannot be found by name)."""
+    desktop = Atspi.get_desktop(0)
+    for i in range(desktop.get_child_count()):
+        app = desktop.get_child_at_index(i)
+        if app is None or app.get_name() != PROGRAM:
+            continue
+        frames = [app.get_child_at_index(j) for j in range(app.get_child_count())]
+        frames = [f for f in frames if f is not None and f.get_role() == Atspi.Role.FRAME]
+        if frames:
+            return app, max(frames, key=lambda frame: frame.get_child_count())
+    fail(f"no window of {PROGRAM!r} on the accessibility bus")
 
 
 def first(nodes, what):
