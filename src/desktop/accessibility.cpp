@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "desktop/accessibility.h"
 
+#include "core/keyset.h"
 #include "desktop/accessiblecandidatelist.h"
 #include "desktop/accessiblekey.h"
 #include "desktop/accessibletextarea.h"
@@ -24,6 +25,21 @@ QAccessibleInterface *accessibleInterfaceFor(const QString &className, QObject *
     if (className == u"pelisato::MainWindow")
         return new QAccessibleWidget(static_cast<MainWindow *>(object), QAccessible::Window);
     return nullptr;
+}
+
+void announceKeyChanges(KeySet &keys, MainWindow &window)
+{
+    // Connected after the window's own mirroring, so the button already shows the change.
+    QObject::connect(&keys, &KeySet::keyChanged, &window, [&window](KeyId id) {
+        KeyButton *button = window.button(id);
+        if (!button || !QAccessible::isActive())
+            return;
+        QAccessible::State changed;
+        changed.checked = true;
+        changed.pressed = true;
+        QAccessibleStateChangeEvent event(button, changed);
+        QAccessible::updateAccessibility(&event);
+    });
 }
 
 void installAccessibility()

@@ -7,10 +7,17 @@ class QString;
 
 namespace pelisato {
 
+class KeySet;
+class MainWindow;
+
 // Makes the keyboard readable and usable by screen readers: keys are buttons with a press
 // action, kind buttons are checkable, the window is a frame, the text area shows its
 // composition and the candidate list its rows. Call once, before the window is built.
 void installAccessibility();
+
+// Tells screen readers when a key of window changes, so that a kind button's check or a held
+// key's pressed state is announced as it changes, not only when asked.
+void announceKeyChanges(KeySet &keys, MainWindow &window);
 
 // The interface for object, whose class (or a base of it) is className, or nullptr for the
 // toolkit's own.

@@ -18,17 +18,27 @@ struct ToolkitOption
     const char16_t *name;
     bool takesValue;
 };
+// clang-format off
 constexpr ToolkitOption toolkitOptions[] = {
-    {u"platform", true},      {u"platformpluginpath", true},
-    {u"platformtheme", true}, {u"plugin", true},
-    {u"display", true},       {u"qwindowgeometry", true},
-    {u"qwindowicon", true},   {u"qwindowtitle", true},
-    {u"style", true},         {u"stylesheet", true},
-    {u"session", true},       {u"name", true},
-    {u"reverse", false},      {u"nograb", false},
-    {u"dograb", false},       {u"sync", false},
+    {u"platform", true},
+    {u"platformpluginpath", true},
+    {u"platformtheme", true},
+    {u"plugin", true},
+    {u"display", true},
+    {u"qwindowgeometry", true},
+    {u"qwindowicon", true},
+    {u"qwindowtitle", true},
+    {u"style", true},
+    {u"stylesheet", true},
+    {u"session", true},
+    {u"name", true},
+    {u"reverse", false},
+    {u"nograb", false},
+    {u"dograb", false},
+    {u"sync", false},
     {u"widgetcount", false},
 };
+// clang-format on
 
 void write(FILE *stream, const QString &text)
 {
@@ -100,6 +110,12 @@ int CommandLine::finish() const
     write(stdout, output_);
     write(stderr, errorOutput_);
     return exitCode_;
+}
+
+void CommandLine::printText(const QString &text)
+{
+    if (!text.isEmpty())
+        write(stdout, text + u'\n');
 }
 
 void CommandLine::end(int exitCode, const QString &output, const QString &errorOutput)

@@ -35,6 +35,9 @@ public:
     // Whether the text of the text area is written to standard output when the window closes.
     bool printsText() const { return printsText_; }
 
+    // Writes text and a line break to standard output for --print (nothing for no text).
+    static void printText(const QString &text);
+
 private:
     void end(int exitCode, const QString &output, const QString &errorOutput);
 

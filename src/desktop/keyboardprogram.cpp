@@ -11,8 +11,6 @@
 
 #include <QApplication>
 
-#include <cstdio>
-
 namespace pelisato {
 
 using namespace Qt::StringLiterals;
@@ -32,18 +30,14 @@ int KeyboardProgram::run()
     TextArea *textArea = keyboard.window().textArea();
     new ConverterNotice(textArea);
     new FixedSizeGuard(&keyboard.window());
+    announceKeyChanges(keyboard.keyboard().keys(), keyboard.window());
     keyboard.start(QCoreApplication::applicationDirPath());
     const int exitCode = QApplication::exec();
 
     if (commandLine_.printsText()) {
         // Text still being composed belongs to what the user wrote.
         textArea->commitComposition();
-        const QString text = textArea->toPlainText();
-        if (!text.isEmpty()) {
-            const QByteArray bytes = (text + u'\n').toUtf8();
-            std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stdout);
-            std::fflush(stdout);
-        }
+        CommandLine::printText(textArea->toPlainText());
     }
     return exitCode;
 }

@@ -2,7 +2,7 @@
 # SPDX-License-Identifier: MIT
 """Reads and drives the program through the accessibility tree (AT-SPI), as a screen reader does.
 
-Usage: accessible.py COMMAND [ARGUMENT]   (the window titled "Pelisato" or by its caption)
+Usage: accessible.py COMMAND [ARGUMENT]   (the keyboard window of the program "pelisato")
   window          prints the window's role and name: "frame<TAB>Pelisato"
   key NAME        prints the role, the actions and the states of the control named NAME:
                   "push button<TAB>Press<TAB>checkable,checked,..." (states sorted)
@@ -12,7 +12,6 @@ Usage: accessible.py COMMAND [ARGUMENT]   (the window titled "Pelisato" or by it
 Exits 1 (with a message) when what is asked for is not on the accessibility bus.
 Needs the system python with python3-gi and gir1.2-atspi-2.0, and a running accessibility bus.
 """
-import re
 import sys
 import warnings
 
@@ -21,8 +20,10 @@ import gi
 gi.require_version("Atspi", "2.0")
 from gi.repository import Atspi  # noqa: E402
 
-TITLE = "Pelisato"
-CAPTION = re.compile(r"^\d+文字 \(\d+Byte\)")
+sys.dont_write_bytecode = True  # no cache files in the source tree
+from faces import walk  # noqa: E402
+
+PROGRAM = "pelisato"  # the application's name on the accessibility bus
 # Atspi.Action's names are deprecated in favour of ones that clash with Atspi.Accessible's.
 warnings.simplefilter("ignore", DeprecationWarning)
 
@@ -32,32 +33,19 @@ def fail(message):
     sys.exit(1)
 
 
-def walk(node):
-    for i in range(node.get_child_count()):
-        child = node.get_child_at_index(i)
-        if child is None:
-            continue
-        yield child
-        yield from walk(child)
-
-
-def is_program_window(name):
-    """The window is titled TITLE until its text changes, then by the caption of the text."""
-    return name == TITLE or CAPTION.match(name or "") is not None
-
-
 def application():
-    """The application that shows the program's window."""
+    """The program's application and its keyboard window: the frame with the most controls (the
+    window's title follows the text, so it cannot be found by name)."""
     desktop = Atspi.get_desktop(0)
     for i in range(desktop.get_child_count()):
         app = desktop.get_child_at_index(i)
-        if app is None:
+        if app is None or app.get_name() != PROGRAM:
             continue
-        for j in range(app.get_child_count()):
-            window = app.get_child_at_index(j)
-            if window is not None and is_program_window(window.get_name()):
-                return app, window
-    fail(f"no window titled {TITLE!r} on the accessibility bus")
+        frames = [app.get_child_at_index(j) for j in range(app.get_child_count())]
+        frames = [f for f in frames if f is not None and f.get_role() == Atspi.Role.FRAME]
+        if frames:
+            return app, max(frames, key=lambda frame: frame.get_child_count())
+    fail(f"no window of {PROGRAM!r} on the accessibility bus")
 
 
 def first(nodes, what):

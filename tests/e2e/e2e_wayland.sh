@@ -19,7 +19,7 @@ e2e_start_x
 e2e_start_bus
 
 socket=pelisato-e2e
-weston --backend=x11-backend.so --no-config --width=800 --height=600 --idle-time=0 \
+weston --backend=x11-backend.so --use-pixman --no-config --width=800 --height=600 --idle-time=0 \
     --socket=$socket >"$E2E_DIR/weston.log" 2>&1 &
 E2E_PIDS+=($!)
 e2e_wait_until "weston's socket" test -S "$XDG_RUNTIME_DIR/$socket"
