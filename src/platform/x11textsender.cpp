@@ -131,18 +131,16 @@ private:
             return false;
         XkbMapChangesRec changes{};
         bool changed = true;
+        // One level: a capital letter stays a capital, whatever Shift or Caps Lock say.
+        int oneLevel = XkbOneLevelIndex;
+        const int groups = keysyms.isEmpty() ? 0 : 1;
         for (std::size_t i = 0; i < spares_.size() && changed; ++i) {
             const KeyCode key = spares_[i];
-            if (keysyms.isEmpty()) {
-                changed =
-                    XkbChangeTypesOfKey(xkb, key, 0, XkbGroup1Mask, nullptr, &changes) == Success;
+            changed = XkbChangeTypesOfKey(xkb, key, groups, XkbGroup1Mask, &oneLevel, &changes) ==
+                      Success;
+            if (!changed || groups == 0)
                 continue;
-            }
-            // One level: a capital letter stays a capital, whatever Shift or Caps Lock say.
-            int oneLevel = XkbOneLevelIndex;
-            changed =
-                XkbChangeTypesOfKey(xkb, key, 1, XkbGroup1Mask, &oneLevel, &changes) == Success;
-            KeySym *syms = changed ? XkbResizeKeySyms(xkb, key, 1) : nullptr;
+            KeySym *syms = XkbResizeKeySyms(xkb, key, 1);
             changed = syms != nullptr;
             if (syms)
                 syms[0] = keysyms[qsizetype(i)];

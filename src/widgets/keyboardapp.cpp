@@ -3,6 +3,8 @@
 #include "platform/typingsender.h"
 #include "widgets/textarea.h"
 
+#include <QTextCursor>
+
 namespace pelisato {
 
 KeyboardApp::KeyboardApp()
@@ -11,7 +13,12 @@ KeyboardApp::KeyboardApp()
       voicing_(keyboard_.state().keys, output_), phonePad_(keyboard_, output_, voicing_),
       popup_(&window_), press_(keyboard_, output_, phonePad_, popup_),
       sendNotice_(new SendNoticeLabel(&window_, window_.textArea())),
-      send_(new TextAreaSend(window_.textArea(), *sendNotice_, createTypingSender()))
+      send_(new TextAreaSend(window_.textArea(), *sendNotice_, createTypingSender(),
+                             [this](const QString &) {
+                                 QTextCursor cursor(window_.textArea()->document());
+                                 cursor.select(QTextCursor::Document);
+                                 cursor.removeSelectedText();
+                             }))
 {
     press_.setSendText([this] { send_->run(); });
     QObject::connect(&keyboard_, &Keyboard::inputModeRequested, window_.textArea(),
