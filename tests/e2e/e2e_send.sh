@@ -4,8 +4,7 @@
 # xterm is clicked, then the keyboard; Japanese is typed and converted; Ctrl+Enter types it into
 # the xterm, which writes what it receives to a file. The keyboard map is the same before and
 # after, the text area is empty, and Ctrl+Z brings the text back. Then the 確定／改行 key's option
-# menu sends a second text the same way, a long text goes in batches, and a Qt text box receives
-# a text too.
+# menu sends a second text the same way, and a Qt text box receives a long text in batches.
 # Usage: e2e_send.sh PROGRAM QT_TARGET
 source "$(dirname "$0")/lib.sh"
 
@@ -152,22 +151,12 @@ expect_target "$sent"$'\n'"かく"
 e2e_log "ok: the option menu item typed the text and its line break"
 expect_keymap_restored
 
-# 5. A text with more distinct characters than the server has spare keys goes in batches, in
-#    order, and the map is restored after each.
+# 5. A Qt text box as the target (it writes its text to a file of its own), with a text of more
+#    distinct characters than the server has spare keys: it goes in batches, in order, and the
+#    map is restored after each. Qt answers the window manager's ping, so the sender knows when
+#    it has handled each batch; xterm does not, and on a heavily loaded machine a fixed wait may
+#    end before it reads the last batch.
 long=$'いろはにほへとちりぬるを わかよたれそ ABC xyz 123!?\n漢字とカナ、ｶﾀｶﾅ。'
-: >"$E2E_DIR/target.txt"
-timeout 10 xdotool mousemove --window "$target" 20 20 click 1 || e2e_fail "could not click the target"
-wait_active "$target"
-e2e_click 100 40
-wait_active "$E2E_WINDOW"
-e2e_key ctrl+a BackSpace
-printf '%s' "$long" | xclip -selection clipboard -i
-e2e_key ctrl+v ctrl+Return
-expect_target "$long"
-e2e_log "ok: a long text arrived whole, in order"
-expect_keymap_restored
-
-# 6. A Qt text box as the target: it writes its text to a file of its own.
 QT_QPA_PLATFORM=xcb "$qt_target" "$E2E_DIR/qt-target.txt" >"$E2E_DIR/qt-target.log" 2>&1 &
 E2E_PIDS+=($!)
 e2e_wait_until "the Qt target" bash -c "xdotool search --onlyvisible --name '^SendTarget\$' | grep -vx $target"
