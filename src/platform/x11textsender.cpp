@@ -114,12 +114,13 @@ public:
                     const QList<std::uint32_t> &keysyms)
         : display_(display), spares_(spares.begin(), spares.begin() + keysyms.size())
     {
-        applied_ = apply(keysyms);
+        // A batch of line breaks alone needs no spare key.
+        applied_ = spares_.empty() || apply(keysyms);
     }
 
     ~SpareKeyMapping()
     {
-        if (applied_)
+        if (applied_ && !spares_.empty())
             apply({});
     }
 
