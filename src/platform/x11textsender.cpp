@@ -31,8 +31,15 @@ using namespace std::chrono_literals;
 constexpr auto activationTimeout = 500ms;
 // How long the user may still hold a modifier of the shortcut that started the send.
 constexpr auto modifierTimeout = 1000ms;
-// How long clients get to read a changed keyboard map before and after the key presses.
+// How long clients get to read a changed keyboard map before the key presses.
 constexpr auto mapSettleTime = 50ms;
+// How long clients get to handle the key presses before the map changes again: a client reads
+// the map when it handles the change, so a later change would turn its pending keys into
+// other characters. A target that answers the window manager's ping says when it is done;
+// for one that does not, the time grows with the number of keys.
+constexpr auto pingTimeout = 3000ms;
+constexpr auto pressSettleTime = 300ms;
+constexpr auto pressSettleTimePerKey = 4ms;
 constexpr auto pollInterval = 10ms;
 
 Atom atom(Display *display, const char *name)
@@ -107,12 +114,13 @@ public:
                     const QList<std::uint32_t> &keysyms)
         : display_(display), spares_(spares.begin(), spares.begin() + keysyms.size())
     {
-        applied_ = apply(keysyms);
+        // A batch of line breaks alone needs no spare key.
+        applied_ = spares_.empty() || apply(keysyms);
     }
 
     ~SpareKeyMapping()
     {
-        if (applied_)
+        if (applied_ && !spares_.empty())
             apply({});
     }
 
@@ -131,18 +139,16 @@ private:
             return false;
         XkbMapChangesRec changes{};
         bool changed = true;
+        // One level: a capital letter stays a capital, whatever Shift or Caps Lock say.
+        int oneLevel = XkbOneLevelIndex;
+        const int groups = keysyms.isEmpty() ? 0 : 1;
         for (std::size_t i = 0; i < spares_.size() && changed; ++i) {
             const KeyCode key = spares_[i];
-            if (keysyms.isEmpty()) {
-                changed =
-                    XkbChangeTypesOfKey(xkb, key, 0, XkbGroup1Mask, nullptr, &changes) == Success;
+            changed = XkbChangeTypesOfKey(xkb, key, groups, XkbGroup1Mask, &oneLevel, &changes) ==
+                      Success;
+            if (!changed || groups == 0)
                 continue;
-            }
-            // One level: a capital letter stays a capital, whatever Shift or Caps Lock say.
-            int oneLevel = XkbOneLevelIndex;
-            changed =
-                XkbChangeTypesOfKey(xkb, key, 1, XkbGroup1Mask, &oneLevel, &changes) == Success;
-            KeySym *syms = changed ? XkbResizeKeySyms(xkb, key, 1) : nullptr;
+            KeySym *syms = XkbResizeKeySyms(xkb, key, 1);
             changed = syms != nullptr;
             if (syms)
                 syms[0] = keysyms[qsizetype(i)];
@@ -193,6 +199,8 @@ X11TextSender::X11TextSender(_XDisplay *display)
 
 X11TextSender::~X11TextSender()
 {
+    if (pingDisplay_)
+        XCloseDisplay(pingDisplay_);
     if (QCoreApplication::instance())
         QCoreApplication::instance()->removeNativeEventFilter(this);
 }
@@ -266,10 +274,55 @@ TextSender::Result X11TextSender::send(const QString &text)
     // A shortcut still held would turn the typed characters into the target's shortcuts.
     if (!waitUntil(modifierTimeout, [this] { return modifiersReleased(); }))
         return Result::Failed;
-    return type(text) ? Result::Typed : Result::Failed;
+    return type(text, target) ? Result::Typed : Result::Failed;
 }
 
-bool X11TextSender::type(const QString &text) const
+// Pings target (_NET_WM_PING) and waits for its answer: a client answers when it reaches the
+// ping in its event queue, so every key sent before has been handled. False when the target
+// does not answer pings.
+bool X11TextSender::handledEvents(WindowId target)
+{
+    const Atom protocolsAtom = atom(display_, "WM_PROTOCOLS");
+    const Atom pingAtom = atom(display_, "_NET_WM_PING");
+    Atom *protocols = nullptr;
+    int count = 0;
+    bool pings = false;
+    if (XGetWMProtocols(display_, target, &protocols, &count)) {
+        pings = std::find(protocols, protocols + count, pingAtom) != protocols + count;
+        XFree(protocols);
+    }
+    if (!pings)
+        return false;
+    if (!pingDisplay_) {
+        pingDisplay_ = XOpenDisplay(DisplayString(display_));
+        if (!pingDisplay_)
+            return false;
+        XSelectInput(pingDisplay_, DefaultRootWindow(pingDisplay_), SubstructureNotifyMask);
+    }
+    XEvent ping{};
+    ping.xclient.type = ClientMessage;
+    ping.xclient.window = target;
+    ping.xclient.message_type = protocolsAtom;
+    ping.xclient.format = 32;
+    ping.xclient.data.l[0] = long(pingAtom);
+    ping.xclient.data.l[1] = ++pings_; // told apart from the window manager's own pings
+    ping.xclient.data.l[2] = long(target);
+    XSendEvent(pingDisplay_, target, False, NoEventMask, &ping);
+    XFlush(pingDisplay_);
+    return waitUntil(pingTimeout, [&] {
+        while (XPending(pingDisplay_) > 0) {
+            XEvent event{};
+            XNextEvent(pingDisplay_, &event);
+            if (event.type == ClientMessage && event.xclient.message_type == protocolsAtom &&
+                Atom(event.xclient.data.l[0]) == pingAtom && event.xclient.data.l[1] == pings_ &&
+                WindowId(event.xclient.data.l[2]) == target)
+                return true;
+        }
+        return false;
+    });
+}
+
+bool X11TextSender::type(const QString &text, WindowId target)
 {
     const std::vector<KeyCode> spares = spareKeys(display_);
     const KeyCode returnCode = XKeysymToKeycode(display_, keysym::Return);
@@ -290,7 +343,9 @@ bool X11TextSender::type(const QString &text) const
             XTestFakeKeyEvent(display_, code, False, CurrentTime);
             XSync(display_, False);
         }
-        std::this_thread::sleep_for(mapSettleTime);
+        if (!handledEvents(target))
+            std::this_thread::sleep_for(pressSettleTime +
+                                        pressSettleTimePerKey * batch.presses.size());
     }
     return true;
 }

@@ -33,12 +33,15 @@ private:
     QList<WindowId> normalClients() const;
     bool activate(WindowId window) const;
     bool modifiersReleased() const;
-    bool type(const QString &text) const;
+    bool type(const QString &text, WindowId target);
+    bool handledEvents(WindowId target);
 
     _XDisplay *display_;
     unsigned long root_;
     unsigned long activeAtom_;
     PreviousWindow previous_;
+    _XDisplay *pingDisplay_ = nullptr; // a connection of its own that hears ping answers
+    long pings_ = 0;
 };
 
 } // namespace pelisato

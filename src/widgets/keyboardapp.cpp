@@ -21,7 +21,12 @@ KeyboardApp::KeyboardApp()
       textKeys_(text_, history_, keyState_, output_, callOuts_),
       commands_(editMenu_, text_, clipboard_, output_, history_, textKeys_),
       sendNotice_(new SendNoticeLabel(&window_, window_.textArea())),
-      send_(new TextAreaSend(window_.textArea(), *sendNotice_, createTypingSender())),
+      send_(new TextAreaSend(window_.textArea(), *sendNotice_, createTypingSender(),
+                             [this](const QString &sent) {
+                                 // One record of the undo history: Ctrl+Z brings it back.
+                                 textKeys_.RecordEdit(0, 0, sent, {});
+                                 text_.setText({});
+                             })),
       links_(
           desktopLinks_, [this] { return keyboard_.state().ProgramFolder; },
           [this] { return window_.textArea()->toPlainText(); }),

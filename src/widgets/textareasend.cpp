@@ -4,13 +4,13 @@
 #include "widgets/textarea.h"
 
 #include <QKeyEvent>
-#include <QTextCursor>
 
 namespace pelisato {
 
 TextAreaSend::TextAreaSend(TextArea *textArea, SendNotice &notice,
-                           std::unique_ptr<TextSender> typing)
-    : QObject(textArea), textArea_(textArea),
+                           std::unique_ptr<TextSender> typing,
+                           std::function<void(const QString &removed)> removeText)
+    : QObject(textArea), textArea_(textArea), removeText_(std::move(removeText)),
       action_(*this, notice, std::move(typing), std::make_unique<ClipboardTextSender>())
 {
     textArea_->installEventFilter(this);
@@ -38,11 +38,8 @@ QString TextAreaSend::committedText()
 
 void TextAreaSend::removeSent(const QString &sent)
 {
-    if (textArea_->toPlainText() != sent)
-        return;
-    QTextCursor cursor(textArea_->document());
-    cursor.select(QTextCursor::Document);
-    cursor.removeSelectedText();
+    if (textArea_->toPlainText() == sent)
+        removeText_(sent);
 }
 
 } // namespace pelisato

@@ -5,6 +5,8 @@
 
 #include <QObject>
 
+#include <functional>
+
 namespace pelisato {
 
 class TextArea;
@@ -17,8 +19,9 @@ class TextAreaSend final : public QObject, private SendSource
     Q_OBJECT
 public:
     // A send command for textArea, its messages in notice, typing through typing (null: the
-    // clipboard only).
-    TextAreaSend(TextArea *textArea, SendNotice &notice, std::unique_ptr<TextSender> typing);
+    // clipboard only); removeText empties the text area as one undo step.
+    TextAreaSend(TextArea *textArea, SendNotice &notice, std::unique_ptr<TextSender> typing,
+                 std::function<void(const QString &removed)> removeText);
 
     // Sends the text now.
     void run() { action_.run(); }
@@ -31,6 +34,7 @@ private:
     void removeSent(const QString &sent) override;
 
     TextArea *textArea_;
+    std::function<void(const QString &)> removeText_;
     TextSendAction action_;
 };
 

@@ -95,6 +95,8 @@ private Q_SLOTS:
             << u"abca"_s << 2 << QStringList{u"ab|ab"_s, u"ca|ca"_s};
         QTest::newRow("a newline is Return and takes no spare key")
             << u"あ\nい"_s << 1 << QStringList{u"あ|あ⏎"_s, u"い|い"_s};
+        QTest::newRow("line breaks alone need no spare key")
+            << u"\n\n"_s << 3 << QStringList{u"|⏎⏎"_s};
         QTest::newRow("tab is the Tab key") << u"\tx"_s << 2 << QStringList{u"x|⇥x"_s};
         QTest::newRow("capitals and small letters are distinct keys")
             << u"Aa A"_s << 5 << QStringList{u"Aa |Aa A"_s};
