@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: MIT
 #include "edit/quotedcopy.h"
 
+#include "edit/clipboard.h"
 #include "edit/editmenu.h"
 #include "edit/quotes.h"
+#include "input/editabletext.h"
 
 namespace pelisato {
 
@@ -11,18 +13,23 @@ namespace {
 constexpr int definitionsIndex = 1;
 constexpr int lastMarkIndex = 2;
 
-const QString lastQuoteFileName = QStringLiteral("LastQuote.ini");
+QString lastQuoteFileName()
+{
+    return QStringLiteral("LastQuote.ini");
+}
 
 } // namespace
 
-QuotedCopy::QuotedCopy(EditSubmenu &quotes, SettingsFolder settings, Io io)
-    : quotes_(quotes), settings_(std::move(settings)), io_(std::move(io))
+QuotedCopy::QuotedCopy(EditSubmenu &quotes, SettingsFolder settings, const EditableText &text,
+                       Clipboard &clipboard, std::function<void()> openUserDefinitions)
+    : quotes_(quotes), settings_(std::move(settings)), text_(text), clipboard_(clipboard),
+      openUserDefinitions_(std::move(openUserDefinitions))
 {
 }
 
 void QuotedCopy::LoadLastQuote(const std::optional<QString> &mark)
 {
-    QString chosen = mark ? *mark : settings_.read(lastQuoteFileName).value_or(QString());
+    QString chosen = mark ? *mark : settings_.read(lastQuoteFileName()).value_or(QString());
     if (chosen.isEmpty())
         chosen = DefaultQuoteMark;
     quotes_.setUserItem(lastMarkIndex, chosen);
@@ -31,8 +38,8 @@ void QuotedCopy::LoadLastQuote(const std::optional<QString> &mark)
 void QuotedCopy::CopyWithQuote(int index)
 {
     if (index == definitionsIndex) {
-        if (io_.openUserDefinitions)
-            io_.openUserDefinitions();
+        if (openUserDefinitions_)
+            openUserDefinitions_();
         return;
     }
     const EditMenuItem *item = quotes_.find(index);
@@ -40,17 +47,10 @@ void QuotedCopy::CopyWithQuote(int index)
         return;
     const QString mark = item->tag;
     // The copy happens also when the file cannot be written.
-    settings_.save(lastQuoteFileName, mark);
+    settings_.save(lastQuoteFileName(), mark);
     LoadLastQuote(mark);
-    const QString selection = io_.selectedText ? io_.selectedText() : QString();
-    if (io_.setClipboard)
-        io_.setClipboard(quotedText(selection, mark));
-}
-
-QString QuotedCopy::lastMark() const
-{
-    const EditMenuItem *item = quotes_.find(lastMarkIndex);
-    return item ? item->tag : QString();
+    clipboard_.clear();
+    clipboard_.setText(quotedText(text_.selectedText(), mark));
 }
 
 } // namespace pelisato

@@ -10,22 +10,19 @@
 
 namespace pelisato {
 
+class Clipboard;
 class EditSubmenu;
+class EditableText;
 
 // The quoted copy: the quote submenu's last-mark item (item 2), its click, and Ctrl+Q.
 class QuotedCopy
 {
 public:
-    // What the quoted copy reaches outside the menu.
-    struct Io
-    {
-        std::function<QString()> selectedText;             // the text area's selection, LF breaks
-        std::function<void(const QString &)> setClipboard; // replaces the clipboard's text
-        std::function<void()> openUserDefinitions;         // the "登録" item
-    };
-
-    // quotes is the quote submenu; the last mark is kept in "LastQuote.ini" of settings.
-    QuotedCopy(EditSubmenu &quotes, SettingsFolder settings, Io io);
+    // quotes is the quote submenu; the last mark is kept in "LastQuote.ini" of settings; the
+    // selection of text is quoted onto clipboard (none owned). openUserDefinitions is the
+    // "登録" item.
+    QuotedCopy(EditSubmenu &quotes, SettingsFolder settings, const EditableText &text,
+               Clipboard &clipboard, std::function<void()> openUserDefinitions);
 
     // Sets item 2 to mark ("> " for an empty one); without a mark, to the one in the file
     // (code page 932, nothing else), "> " when it is missing or empty.
@@ -35,13 +32,12 @@ public:
     // selection with the item's mark in front of every line and remembers that mark.
     void CopyWithQuote(int index);
 
-    // The mark of item 2.
-    QString lastMark() const;
-
 private:
     EditSubmenu &quotes_;
     SettingsFolder settings_;
-    Io io_;
+    const EditableText &text_;
+    Clipboard &clipboard_;
+    std::function<void()> openUserDefinitions_;
 };
 
 } // namespace pelisato

@@ -3,30 +3,33 @@
 
 #include "edit/editmenu.h"
 #include "edit/helplauncher.h"
+#include "edit/linklauncher.h"
+#include "input/editabletext.h"
 #include "input/textareacallouts.h"
+#include "input/textoutput.h"
+#include "input/undohistory.h"
 #include "settings/listmenus.h"
-
-#include <QClipboard>
-#include <QGuiApplication>
 
 namespace pelisato {
 
-EditFeatures::EditFeatures(const Parts &parts)
-    : textArea_(parts.textArea), programFolder_(parts.programFolder),
-      helpOpener_(parts.textArea->window()),
+EditFeatures::EditFeatures(Parts parts)
+    : menu_(parts.menu), text_(parts.text), output_(parts.output), links_(parts.links),
+      openUserDefinitions_(std::move(parts.openUserDefinitions)),
+      programFolder_(parts.programFolder), helpOpener_(parts.textArea->window()),
       settings_(SettingsFolder::forProgram(parts.programFolder)),
-      quotes_(
-          parts.menu.quotes(), settings_,
-          {.selectedText = [this] { return selectedText(); },
-           .setClipboard = [](const QString &text) { QGuiApplication::clipboard()->setText(text); },
-           .openUserDefinitions = {}}),
+      quotes_(parts.menu.quotes(), settings_, parts.text, parts.clipboard,
+              [this] { openUserDefinitions_(); }),
       popup_(parts.textArea, parts.menu, parts.keyState, parts.keys,
-             {.facts = [this] { return EditPopupFacts::of(selectedText(), 0, 0); },
+             {.facts =
+                  [&text = parts.text, &history = parts.history] {
+                      return EditPopupFacts::of(text.selectedText(), history.UndoDepth(),
+                                                int(history.UndoList().size()));
+                  },
               .fillLists = [this](EditMenu &menu) { fillLists(menu); },
-              .runEditCommand = {},
+              .runEditCommand = std::move(parts.runEditCommand),
               .quoteClicked = [this](int index) { quotes_.CopyWithQuote(index); },
-              .dicClicked = {},
-              .linkClicked = {}})
+              .dicClicked = [this](int index) { dicClicked(index); },
+              .linkClicked = [this](int index) { linkClicked(index); }})
 {
     parts.callOuts.CopyWithQuote = [this](int index) { quotes_.CopyWithQuote(index); };
     parts.callOuts.startRightClickTimer = [this] { popup_.request().shiftF10(); };
@@ -42,12 +45,21 @@ void EditFeatures::fillLists(EditMenu &menu) const
     FillBrowserMenu(menu.links(), firstListIndex, settings_);
 }
 
-QString EditFeatures::selectedText() const
+void EditFeatures::dicClicked(int index)
 {
-    if (!textArea_)
-        return {};
-    // The text area reports a line break inside a selection as a paragraph separator.
-    return textArea_->textCursor().selectedText().replace(QChar::ParagraphSeparator, u'\n');
+    // Item 1 is "登録"; the entries read from "UserDic.ini" follow the separator.
+    if (index == 1) {
+        openUserDefinitions_();
+        return;
+    }
+    if (const EditMenuItem *item = menu_.dics().find(index); item && index > 11)
+        output_.WriteComposition(item->tag);
+}
+
+void EditFeatures::linkClicked(int index)
+{
+    const EditMenuItem *item = menu_.links().find(index);
+    links_.linksClicked(index, item ? item->tag : QString(), text_.selectedText());
 }
 
 } // namespace pelisato

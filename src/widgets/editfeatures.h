@@ -7,9 +7,14 @@
 
 namespace pelisato {
 
+class Clipboard;
 class EditMenu;
+class EditableText;
 class KeySender;
 class KeyState;
+class LinkLauncher;
+class TextOutput;
+class UndoHistory;
 struct TextAreaCallOuts;
 
 // The text area's edit popup, the quoted copy and the help, wired to the text area, the edit
@@ -17,7 +22,7 @@ struct TextAreaCallOuts;
 class EditFeatures final
 {
 public:
-    // Everything the features reach; programFolder ends in one separator.
+    // Everything the features reach (none owned); programFolder ends in one separator.
     struct Parts
     {
         TextArea *textArea;
@@ -26,20 +31,30 @@ public:
         KeySender &keys;
         TextAreaCallOuts &callOuts;
         QString programFolder;
+        const EditableText &text;
+        Clipboard &clipboard;
+        const UndoHistory &history;
+        TextOutput &output;                        // writes a dictionary entry
+        LinkLauncher &links;                       // the links submenu's items
+        std::function<void(int)> runEditCommand;   // an edit menu item was chosen
+        std::function<void()> openUserDefinitions; // the "登録" items
     };
 
-    explicit EditFeatures(const Parts &parts);
+    explicit EditFeatures(Parts parts);
 
     // The start-up step that puts the last quote mark into the quote submenu.
     void LoadLastQuote() { quotes_.LoadLastQuote(); }
 
-    EditPopup &popup() { return popup_; }
-
 private:
     void fillLists(EditMenu &menu) const;
-    QString selectedText() const;
+    void dicClicked(int index);
+    void linkClicked(int index);
 
-    QPointer<TextArea> textArea_;
+    EditMenu &menu_;
+    const EditableText &text_;
+    TextOutput &output_;
+    LinkLauncher &links_;
+    std::function<void()> openUserDefinitions_;
     QString programFolder_;
     DesktopHelpOpener helpOpener_;
     SettingsFolder settings_;

@@ -67,9 +67,20 @@ void KeyboardApp::start(const QString &executableFolder)
 {
     editMenu_.buildTagIndex();
     keyboard_.Load(executableFolder);
-    editFeatures_ = std::make_unique<EditFeatures>(
-        EditFeatures::Parts{window_.textArea(), editMenu_, keyState_, keys_, callOuts_,
-                            keyboard_.state().ProgramFolder});
+    editFeatures_ = std::make_unique<EditFeatures>(EditFeatures::Parts{
+        .textArea = window_.textArea(),
+        .menu = editMenu_,
+        .keyState = keyState_,
+        .keys = keys_,
+        .callOuts = callOuts_,
+        .programFolder = keyboard_.state().ProgramFolder,
+        .text = text_,
+        .clipboard = clipboard_,
+        .history = history_,
+        .output = output_,
+        .links = links_,
+        .runEditCommand = [this](int index) { commands_.RunEditCommand(index); },
+        .openUserDefinitions = [this] { userDefKey_.pushed(1); }}); // as a left press
     editFeatures_->LoadLastQuote();
     window_.show();
     if (!keyboard_.startupWarning().isEmpty()) {

@@ -14,12 +14,15 @@ e2e_require xclip
 # open_menu COMMAND...: runs COMMAND (a click, a key) and waits for the popup menu it opens;
 # its items go to $E2E_DIR/menu: X,Y,W,H <TAB> enabled|disabled <TAB> NAME (see menu_items.py).
 open_menu() {
-    /usr/bin/python3 "$E2E_LIB_DIR/menu_items.py" "$E2E_TIMEOUT" >"$E2E_DIR/menu" 2>"$E2E_DIR/menu.err" &
+    # The items go to a file of their own first: COMMAND may read the menu shown before.
+    /usr/bin/python3 "$E2E_LIB_DIR/menu_items.py" "$E2E_TIMEOUT" >"$E2E_DIR/menu.next" \
+        2>"$E2E_DIR/menu.err" &
     local watcher=$!
     E2E_PIDS+=($watcher)
     e2e_wait_until "the menu watcher" grep -q listening "$E2E_DIR/menu.err"
     "$@"
     wait "$watcher" || e2e_fail "no menu opened after: $*"
+    mv "$E2E_DIR/menu.next" "$E2E_DIR/menu"
 }
 
 # expect_item STATE NAME: fails unless the menu shown last has the item NAME in STATE.
@@ -49,26 +52,59 @@ expect_clipboard() {
     e2e_log "ok: $2 puts '$1' on the clipboard"
 }
 
+# The program runs from a folder of its own, with its companion and read-me, so its settings
+# files live there.
+app=$E2E_DIR/app
+mkdir -p "$app"
+cp "$program" "$(dirname "$program")/pelisato-help" "$(dirname "$program")/Readme.txt" "$app/"
+printf '| \r\n' >"$app/Quote.ini"
+
 e2e_start_x
 e2e_start_bus
-e2e_start_app "$program"
+e2e_start_app "$app/pelisato"
 e2e_focus
 
 e2e_wait_until "the accessibility tree" e2e_faces
 
-# 1. A right click in the text area shows the program's menu, nothing selected.
+# 1. A right click in the text area shows the program's menu: nothing selected, one edit.
 e2e_type "kana"
 e2e_key Return
 open_menu e2e_click 100 60 3
 [[ -n $screenshot ]] && e2e_screenshot "$screenshot" && e2e_log "screenshot: $screenshot"
-expect_item disabled "元に戻す(U) Ctrl+Z, Alt+BackSpace"
+expect_item enabled "元に戻す(U) Ctrl+Z, Alt+BackSpace"
+expect_item disabled "やり直し(R) Ctrl+Y"
 expect_item enabled "全て切り取り(T)"
 expect_item enabled "全てコピー(C)"
 expect_item disabled "引用付きコピー(Q) Ctrl+Q"
 expect_item enabled "貼り付け(P) Ctrl+V, Shift+Insert"
 expect_item enabled "すべて選択(A) Ctrl+A"
-e2e_key Escape
 e2e_log "ok: a right click shows the edit menu"
+
+# 2. "すべて選択" then "コピー" put the whole text on the clipboard.
+choose "すべて選択(A) Ctrl+A"
+printf '' | xclip -selection clipboard -i
+open_menu e2e_click 100 60 3
+expect_item enabled "コピー(C)"
+choose "コピー(C)"
+expect_clipboard "かな" "すべて選択 then コピー"
+
+# 3. Ctrl+Q on a two-line selection quotes every line with the default mark.
+e2e_key End Return
+e2e_type "kana"
+e2e_key Return ctrl+a ctrl+q
+expect_clipboard $'> かな\n> かな' "Ctrl+Q on two lines"
+
+# 3b. A mark of "Quote.ini" chosen in the quote submenu quotes, and Ctrl+Q repeats it.
+open_menu e2e_click 100 60 3
+expect_item enabled "引用付きコピー(Q) Ctrl+Q"
+open_menu choose "引用付きコピー(Q) Ctrl+Q"
+expect_item enabled "> "
+choose "| "
+expect_clipboard $'| かな\n| かな' "the quote submenu's mark"
+[[ $(cat "$app/LastQuote.ini") == "| " ]] || e2e_fail "LastQuote.ini holds '$(cat "$app/LastQuote.ini")'"
+printf '' | xclip -selection clipboard -i
+e2e_key ctrl+q
+expect_clipboard $'| かな\n| かな' "Ctrl+Q after a chosen mark"
 
 # 4. The application key opens the menu at the pointer, not at the caret.
 timeout 10 xdotool mousemove --window "$E2E_WINDOW" 200 300
@@ -79,6 +115,11 @@ IFS=, read -r mx my _ < <(head -n1 "$E2E_DIR/menu" | cut -f1)
     e2e_fail "the menu opened at $mx,$my, expected at the pointer 200,300"
 e2e_key Escape
 e2e_log "ok: the application key opens the menu at the pointer"
+
+# 5. F1 brings up the help window.
+e2e_key F1
+e2e_wait_until "the help window" xdotool search --onlyvisible --name "^Pelisato ヘルプ\$"
+e2e_log "ok: F1 shows the help window"
 
 kill -0 "$E2E_APP_PID" 2>/dev/null || e2e_fail "the program ended during the test"
 echo "e2e_editmenu: all checks passed"

@@ -2,6 +2,8 @@
 #include "edit/editmenu.h"
 #include "edit/quotedcopy.h"
 #include "edit/quotes.h"
+#include "support/faketext.h"
+#include "support/recordingclipboard.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -37,11 +39,8 @@ struct QuoteFixture
     void restart()
     {
         menu = std::make_unique<EditMenu>();
-        quotes = std::make_unique<QuotedCopy>(
-            menu->quotes(), SettingsFolder(folder.path() + u'/'),
-            QuotedCopy::Io{.selectedText = [this] { return selection; },
-                           .setClipboard = [this](const QString &text) { clipboard.append(text); },
-                           .openUserDefinitions = [this] { ++definitionsOpened; }});
+        quotes = std::make_unique<QuotedCopy>(menu->quotes(), SettingsFolder(folder.path() + u'/'),
+                                              text, clipboard, [this] { ++definitionsOpened; });
         quotes->LoadLastQuote();
     }
 
@@ -60,8 +59,8 @@ struct QuoteFixture
     QTemporaryDir folder;
     std::unique_ptr<EditMenu> menu;
     std::unique_ptr<QuotedCopy> quotes;
-    QString selection;
-    QStringList clipboard;
+    FakeText text;
+    RecordingClipboard clipboard;
     int definitionsOpened = 0;
 };
 
@@ -120,9 +119,10 @@ void TestQuotes::lastQuoteItem()
     QCOMPARE(f.lastItem().caption, caption);
     QCOMPARE(f.lastItem().tag, tag);
     QVERIFY(f.lastItem().visible);
-    f.selection = u"a\nb"_s;
+    f.text.setText(u"a\nb"_s);
+    f.text.setSelection(0, 3);
     f.quotes->CopyWithQuote(2); // Ctrl+Q
-    QCOMPARE(f.clipboard, QStringList{quoted});
+    QCOMPARE(f.clipboard.log, (QStringList{u"clear"_s, u"set "_s + quoted}));
 }
 
 void TestQuotes::storedMark_data()
@@ -151,18 +151,19 @@ void TestQuotes::copyRemembersTheMark()
 {
     QuoteFixture f;
     f.menu->quotes().setUserItem(12, u"| "_s); // a mark of the user's list
-    f.selection = u"x"_s;
+    f.text.setText(u"x"_s);
+    f.text.setSelection(0, 1);
     f.quotes->CopyWithQuote(12);
-    QCOMPARE(f.clipboard.last(), u"| x"_s);
+    QCOMPARE(f.clipboard.held, u"| x"_s);
     QCOMPARE(f.lastItem().tag, u"| "_s);
     QFile stored(f.lastQuotePath());
     QVERIFY(stored.open(QIODevice::ReadOnly));
     QCOMPARE(stored.readAll(), QByteArray("| ")); // the mark alone, no line break
     QCOMPARE(QDir(f.folder.path()).entryList(QDir::Files), QStringList{u"LastQuote.ini"_s});
     f.restart();
-    f.selection.clear();
+    f.text.setSelection(1, 0);
     f.quotes->CopyWithQuote(2); // Ctrl+Q after a restart, nothing selected: the mark alone
-    QCOMPARE(f.clipboard.last(), u"| "_s);
+    QCOMPARE(f.clipboard.held, u"| "_s);
 }
 
 void TestQuotes::definitionsItemOpensTheWindow()
@@ -170,7 +171,7 @@ void TestQuotes::definitionsItemOpensTheWindow()
     QuoteFixture f;
     f.quotes->CopyWithQuote(1);
     QCOMPARE(f.definitionsOpened, 1);
-    QVERIFY(f.clipboard.isEmpty());
+    QVERIFY(f.clipboard.log.isEmpty());
     QVERIFY(!QFile::exists(f.lastQuotePath()));
 }
 
