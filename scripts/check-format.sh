@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Lists the C++ files that clang-format would change; exits 1 when there is one.
+# Lists the C++ files that clang-format would change and the source files without the licence
+# line (scripts/check-spdx.sh); exits 1 when there is one.
 set -uo pipefail
 cd "$(dirname "$0")/.."
 command -v clang-format >/dev/null || { echo "clang-format is not installed" >&2; exit 0; }
@@ -10,4 +11,5 @@ for file in $(git ls-files '*.cpp' '*.h'); do
         status=1
     fi
 done
+scripts/check-spdx.sh || status=1
 exit $status

@@ -8,6 +8,7 @@ packages=(
   g++ cmake ninja-build pkg-config
   qt6-base-dev qt6-base-dev-tools libgl-dev
   libanthy-dev anthy
+  libx11-dev libxtst-dev libwayland-dev libwayland-bin
   libbenchmark-dev
   fonts-ipafont-gothic fonts-noto-cjk
   xvfb xdotool xclip x11-utils imagemagick

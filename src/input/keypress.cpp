@@ -68,7 +68,10 @@ void KeyPress::pushed(int index, int button)
 
     if (button == rightButton) {
         picked.Strokes.clear();
-        offerOptions(picked.VariantList);
+        if (index == enterKey && sendText_)
+            offerSend();
+        else
+            offerOptions(picked.VariantList);
     } else if (phonePad_.tapStep(index, face) == PhonePad::Outcome::Ended) {
         return;
     }
@@ -135,6 +138,14 @@ bool KeyPress::offerOptions(const QStringList &options)
         state.PickedEntry.AsText = true;
     }
     return true;
+}
+
+void KeyPress::offerSend()
+{
+    menu_.setItem(0, QStringLiteral("前のウィンドウへ送る"), QString());
+    menu_.hideFrom(1);
+    if (popup_.popup(menu_.items()) == 0)
+        sendText_();
 }
 
 void KeyPress::chooseOption(int index)

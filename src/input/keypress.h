@@ -4,6 +4,8 @@
 
 #include <QString>
 
+#include <functional>
+
 namespace pelisato {
 
 class Keyboard;
@@ -42,15 +44,23 @@ public:
     // Output of PickedEntry: text through the composition writer, keys through the sender.
     void output();
 
+    // The 確定／改行 key's option menu offers "前のウィンドウへ送る", which runs send.
+    void setSendText(std::function<void()> send) { sendText_ = std::move(send); }
+
+    // The index of the 確定／改行 key.
+    static constexpr int enterKey = 1013;
+
 private:
     void setModeFromKind();
     bool conversionKey();
+    void offerSend();
 
     Keyboard &keyboard_;
     TextOutput &output_;
     PhonePad &phonePad_;
     MenuPopup &popup_;
     OptionMenu menu_;
+    std::function<void()> sendText_;
 };
 
 } // namespace pelisato

@@ -1,5 +1,6 @@
 #include "widgets/keyboardapp.h"
 
+#include "platform/typingsender.h"
 #include "settings/browserwindow.h"
 #include "settings/listpopup.h"
 #include "settings/userdefwindow.h"
@@ -12,6 +13,8 @@ KeyboardApp::KeyboardApp()
       output_(window_.textArea()->inputContext(), keys_, yield_),
       voicing_(keyboard_.state().keys, output_), phonePad_(keyboard_, output_, voicing_),
       popup_(&window_), press_(keyboard_, output_, phonePad_, popup_),
+      sendNotice_(new SendNoticeLabel(&window_, window_.textArea())),
+      send_(new TextAreaSend(window_.textArea(), *sendNotice_, createTypingSender())),
       links_(
           desktopLinks_, [this] { return keyboard_.state().ProgramFolder; },
           [this] { return window_.textArea()->toPlainText(); }),
@@ -26,6 +29,7 @@ KeyboardApp::KeyboardApp()
               BrowserWindow::run(settingsOf(keyboard_), MainWindow::keyboardFont(), &window_);
           })
 {
+    press_.setSendText([this] { send_->run(); });
     QObject::connect(&keyboard_, &Keyboard::inputModeRequested, window_.textArea(),
                      &TextArea::setInputMode);
     QObject::connect(&window_, &MainWindow::keyPushed, &window_,

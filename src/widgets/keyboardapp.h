@@ -16,6 +16,8 @@
 #include "settings/userdefkey.h"
 #include "widgets/mainwindow.h"
 #include "widgets/optionmenupopup.h"
+#include "widgets/sendnotice.h"
+#include "widgets/textareasend.h"
 
 namespace pelisato {
 
@@ -51,6 +53,8 @@ private:
     KeyPress press_;
     EditMenu editMenu_;
     TextAreaCallOuts callOuts_;
+    SendNoticeLabel *sendNotice_;
+    TextAreaSend *send_;
     DesktopLinks desktopLinks_;
     LinkLauncher links_;
     UserDefKey userDefKey_;

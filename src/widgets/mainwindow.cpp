@@ -36,6 +36,11 @@ QString objectNameOf(KeyId id)
     return {};
 }
 
+// A title and a close button, no maximize button: the window has one size, and a compositor
+// asked to maximize it would end the program for a size that does not match.
+constexpr Qt::WindowFlags fixedSizeDecorations =
+    Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint;
+
 } // namespace
 
 QFont MainWindow::keyboardFont()
@@ -58,7 +63,8 @@ QFont MainWindow::keyboardFont()
 }
 
 MainWindow::MainWindow(Keyboard &keyboard, QWidget *parent)
-    : QWidget(parent, Qt::Tool | Qt::MSWindowsFixedSizeDialogHint), keyboard_(keyboard)
+    : QWidget(parent, Qt::Tool | Qt::MSWindowsFixedSizeDialogHint | fixedSizeDecorations),
+      keyboard_(keyboard)
 {
     setObjectName(u"frmMain"_s);
     setWindowTitle(u"Pelisato"_s);

@@ -83,7 +83,7 @@ sequence() {
 }
 
 e2e_click 432 112 # btnKeyKind(10) at 400,96
-e2e_expect_face 72 136 'ｹｰ\nﾀｲ'
+e2e_expect_face 72 136 'ｹｰ ﾀｲ'
 
 # The number-pad key "２" (btnKey(1050)), found by its face: the middle of its rectangle.
 numpad2=$(e2e_faces 2>/dev/null |

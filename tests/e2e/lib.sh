@@ -38,11 +38,14 @@ e2e_cleanup() {
 trap e2e_cleanup EXIT
 trap 'exit 130' INT TERM
 
-# e2e_require TOOL...: fails naming every missing tool.
+# e2e_require TOOL...: skips the test, naming every missing tool (exit 77: CTest reports the
+# test as skipped, so a build without the tools can still run the others).
 e2e_require() {
     local missing=() tool
     for tool in "$@"; do command -v "$tool" >/dev/null || missing+=("$tool"); done
-    ((${#missing[@]} == 0)) || e2e_fail "missing tools: ${missing[*]} (install scripts/e2e-deps.txt)"
+    ((${#missing[@]} == 0)) && return
+    echo "e2e: SKIP: missing tools: ${missing[*]} (install scripts/e2e-deps.txt)" >&2
+    exit 77
 }
 
 # e2e_wait_until WHAT COMMAND...: runs COMMAND every 50 ms until it succeeds or E2E_TIMEOUT ends.
@@ -193,7 +196,7 @@ e2e_face_at() {
     e2e_faces 2>/dev/null | awk -F'\t' -v at="$1,$2" '{split($2, r, ","); if (r[1] "," r[2] == at) {print $4; exit}}'
 }
 
-# e2e_expect_face X Y FACE: waits until the control at X,Y shows FACE (line breaks as \n).
+# e2e_expect_face X Y FACE: waits until the control at X,Y shows FACE (a two-line face reads as one line).
 e2e_expect_face() {
     local x=$1 y=$2 face=$3
     local deadline=$((SECONDS + E2E_TIMEOUT)) seen

@@ -296,6 +296,43 @@ private Q_SLOTS:
         QCOMPARE(f.keyboard.state().PickedEntry.Strokes, strokes);
     }
 
+    void enterKeyOffersSend_data()
+    {
+        QTest::addColumn<int>("button");
+        QTest::addColumn<int>("choice");
+        QTest::addColumn<int>("popups");
+        QTest::addColumn<int>("sends");
+        QTest::addColumn<QList<StrokeString>>("sent");
+        QTest::newRow("right press, item chosen: sends, types no Return")
+            << right << 0 << 1 << 1 << QList<StrokeString>();
+        QTest::newRow("right press, menu dismissed: nothing")
+            << right << -1 << 1 << 0 << QList<StrokeString>();
+        QTest::newRow("left press still types Return")
+            << left << 0 << 0 << 0 << QList{StrokeString(1, strokeChar(0x0D))};
+    }
+
+    void enterKeyOffersSend()
+    {
+        QFETCH(int, button);
+        QFETCH(int, choice);
+        QFETCH(int, popups);
+        QFETCH(int, sends);
+        QFETCH(QList<StrokeString>, sent);
+        Fixture f;
+        int sendCount = 0;
+        f.press.setSendText([&] { ++sendCount; });
+        f.popup.choice = choice;
+        f.press.pushed(KeyPress::enterKey, button);
+        QCOMPARE(f.popup.popups, popups);
+        QCOMPARE(sendCount, sends);
+        QCOMPARE(f.output.sent, sent);
+        QVERIFY(f.output.written.isEmpty());
+        if (popups > 0) {
+            QCOMPARE(f.popup.shown.front().caption, u"前のウィンドウへ送る"_s);
+            QCOMPARE(f.popup.shown.front().visible, true);
+        }
+    }
+
     void highlightFollowsTheMouse()
     {
         Fixture f;

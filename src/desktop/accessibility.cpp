@@ -1,0 +1,34 @@
+// SPDX-License-Identifier: MIT
+#include "desktop/accessibility.h"
+
+#include "desktop/accessiblecandidatelist.h"
+#include "desktop/accessiblekey.h"
+#include "desktop/accessibletextarea.h"
+#include "ime/candidatelist.h"
+#include "widgets/keybutton.h"
+#include "widgets/mainwindow.h"
+#include "widgets/textarea.h"
+
+namespace pelisato {
+
+using namespace Qt::StringLiterals;
+
+QAccessibleInterface *accessibleInterfaceFor(const QString &className, QObject *object)
+{
+    if (className == u"pelisato::KeyButton")
+        return new AccessibleKey(static_cast<KeyButton *>(object));
+    if (className == u"pelisato::TextArea")
+        return new AccessibleTextArea(static_cast<TextArea *>(object));
+    if (className == u"pelisato::CandidateList")
+        return new AccessibleCandidateList(static_cast<CandidateList *>(object));
+    if (className == u"pelisato::MainWindow")
+        return new QAccessibleWidget(static_cast<MainWindow *>(object), QAccessible::Window);
+    return nullptr;
+}
+
+void installAccessibility()
+{
+    QAccessible::installFactory(&accessibleInterfaceFor);
+}
+
+} // namespace pelisato

@@ -1,0 +1,19 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+class QAccessibleInterface;
+class QObject;
+class QString;
+
+namespace pelisato {
+
+// Makes the keyboard readable and usable by screen readers: keys are buttons with a press
+// action, kind buttons are checkable, the window is a frame, the text area shows its
+// composition and the candidate list its rows. Call once, before the window is built.
+void installAccessibility();
+
+// The interface for object, whose class (or a base of it) is className, or nullptr for the
+// toolkit's own.
+QAccessibleInterface *accessibleInterfaceFor(const QString &className, QObject *object);
+
+} // namespace pelisato

@@ -1,0 +1,124 @@
+// SPDX-License-Identifier: MIT
+#include "desktop/commandline.h"
+
+#include <QCommandLineParser>
+#include <QFileInfo>
+
+#include <cstdio>
+
+namespace pelisato {
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// The toolkit's own options: accepted here, hidden from the help, and read by the toolkit.
+struct ToolkitOption
+{
+    const char16_t *name;
+    bool takesValue;
+};
+constexpr ToolkitOption toolkitOptions[] = {
+    {u"platform", true},      {u"platformpluginpath", true},
+    {u"platformtheme", true}, {u"plugin", true},
+    {u"display", true},       {u"qwindowgeometry", true},
+    {u"qwindowicon", true},   {u"qwindowtitle", true},
+    {u"style", true},         {u"stylesheet", true},
+    {u"session", true},       {u"name", true},
+    {u"reverse", false},      {u"nograb", false},
+    {u"dograb", false},       {u"sync", false},
+    {u"widgetcount", false},
+};
+
+void write(FILE *stream, const QString &text)
+{
+    const QByteArray bytes = text.toLocal8Bit();
+    std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stream);
+    std::fflush(stream);
+}
+
+} // namespace
+
+CommandLine::CommandLine(const QStringList &arguments, const QProcessEnvironment &environment)
+{
+    QCommandLineParser parser;
+    parser.setApplicationDescription(
+        u"An on-screen keyboard for writing Japanese with the mouse."_s);
+    // -platform and the toolkit's other one-dash words are single options, not letter groups.
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    const QCommandLineOption help({u"h"_s, u"help"_s}, u"Shows this help and ends."_s);
+    const QCommandLineOption version({u"v"_s, u"version"_s}, u"Shows the version and ends."_s);
+    const QCommandLineOption print(u"print"_s,
+                                   u"Writes the text to standard output when the window closes."_s);
+    parser.addOptions({help, version, print});
+    for (const ToolkitOption &option : toolkitOptions) {
+        QCommandLineOption hidden(QString::fromUtf16(option.name));
+        if (option.takesValue)
+            hidden.setValueName(u"value"_s);
+        hidden.setFlags(QCommandLineOption::HiddenFromHelp);
+        parser.addOption(hidden);
+    }
+
+    const QString program = QFileInfo(arguments.value(0, u"pelisato"_s)).fileName();
+    if (!parser.parse(arguments)) {
+        end(1, {}, u"%1: %2 Try --help.\n"_s.arg(program, parser.errorText()));
+    } else if (!parser.positionalArguments().isEmpty()) {
+        end(1, {},
+            u"%1: Unexpected argument '%2'. Try --help.\n"_s.arg(
+                program, parser.positionalArguments().constFirst()));
+    } else if (parser.isSet(help)) {
+        // The toolkit's usage line names the program only when an application object exists.
+        const QString text = parser.helpText();
+        end(0, u"Usage: %1 [options]"_s.arg(program) + text.mid(text.indexOf(u'\n')), {});
+    } else if (parser.isSet(version)) {
+        end(0, u"pelisato %1\n"_s.arg(QStringLiteral(PELISATO_VERSION)), {});
+    } else {
+        const QString platform = parser.isSet(u"platform"_s)
+                                     ? parser.value(u"platform"_s)
+                                     : environment.value(u"QT_QPA_PLATFORM"_s);
+        QProcessEnvironment withDisplay = environment;
+        if (parser.isSet(u"display"_s))
+            withDisplay.insert(u"DISPLAY"_s, parser.value(u"display"_s));
+        if (!hasDisplay(platform, withDisplay))
+            end(1, {},
+                u"%1: no display to open the keyboard on (neither DISPLAY nor WAYLAND_DISPLAY "
+                u"is set)\n"_s.arg(program));
+        printsText_ = parser.isSet(print);
+    }
+}
+
+QStringList CommandLine::argumentsOf(int argc, char *argv[])
+{
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments.append(QString::fromLocal8Bit(argv[i]));
+    return arguments;
+}
+
+int CommandLine::finish() const
+{
+    write(stdout, output_);
+    write(stderr, errorOutput_);
+    return exitCode_;
+}
+
+void CommandLine::end(int exitCode, const QString &output, const QString &errorOutput)
+{
+    opensWindow_ = false;
+    exitCode_ = exitCode;
+    output_ = output;
+    errorOutput_ = errorOutput;
+}
+
+bool hasDisplay(const QString &platform, const QProcessEnvironment &environment)
+{
+    // The first platform of a list is the one tried first; only the two desktop window systems
+    // need a display, the others (offscreen, vnc ...) draw without one.
+    const QString first = platform.section(u';', 0, 0).section(u':', 0, 0).trimmed();
+    if (!first.isEmpty() && first != u"xcb" && !first.startsWith(u"wayland"))
+        return true;
+    return !environment.value(u"DISPLAY"_s).isEmpty() ||
+           !environment.value(u"WAYLAND_DISPLAY"_s).isEmpty();
+}
+
+} // namespace pelisato

@@ -1,0 +1,53 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <QProcessEnvironment>
+#include <QString>
+#include <QStringList>
+
+namespace pelisato {
+
+// What the program's command line asks for, read before any window opens: --help and
+// --version print and end, --print writes the text out when the window closes, and a start
+// without a display ends with one line saying so instead of the toolkit's abort. The toolkit's
+// own options (-platform, -display, -style ...) are accepted and left to the toolkit.
+class CommandLine final
+{
+public:
+    // Reads arguments (the program's name first) and the display variables of environment.
+    CommandLine(const QStringList &arguments, const QProcessEnvironment &environment);
+
+    // The arguments of main() as text.
+    static QStringList argumentsOf(int argc, char *argv[]);
+
+    // Whether the keyboard window should open; when not, finish() ends the program.
+    bool opensWindow() const { return opensWindow_; }
+
+    // Prints what the command line asked for (help, version or why the window cannot open) and
+    // returns the program's exit code.
+    int finish() const;
+
+    // What finish() prints on standard output and on standard error.
+    QString output() const { return output_; }
+    QString errorOutput() const { return errorOutput_; }
+    int exitCode() const { return exitCode_; }
+
+    // Whether the text of the text area is written to standard output when the window closes.
+    bool printsText() const { return printsText_; }
+
+private:
+    void end(int exitCode, const QString &output, const QString &errorOutput);
+
+    bool opensWindow_ = true;
+    bool printsText_ = false;
+    int exitCode_ = 0;
+    QString output_;
+    QString errorOutput_;
+};
+
+// Whether a window can open: false when the platform the toolkit would pick (platform, from
+// -platform or QT_QPA_PLATFORM, empty for the default) needs a display and environment names
+// none.
+bool hasDisplay(const QString &platform, const QProcessEnvironment &environment);
+
+} // namespace pelisato

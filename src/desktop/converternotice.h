@@ -1,0 +1,33 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <QLabel>
+
+namespace pelisato {
+
+class TextArea;
+
+// A line across the foot of the text area telling, once, that kana-kanji conversion is off
+// because its engine could not start, and which package to install. It appears at the first
+// conversion the engine could not make for want of starting, and goes away when clicked;
+// typing goes on, the reading simply stays kana.
+class ConverterNotice final : public QLabel
+{
+    Q_OBJECT
+public:
+    // Watches textArea (which owns the notice).
+    explicit ConverterNotice(TextArea *textArea);
+    // The package that brings the engine's dictionary.
+    static constexpr char16_t package[] = u"anthy";
+
+protected:
+    void mousePressEvent(QMouseEvent *event) override;
+
+private:
+    void place();
+
+    TextArea *textArea_;
+    bool shown_ = false;
+};
+
+} // namespace pelisato
