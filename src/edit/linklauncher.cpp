@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "edit/linklauncher.h"
 
 #include "edit/helplauncher.h"

@@ -1,4 +1,5 @@
 #!/bin/bash
+# SPDX-License-Identifier: MIT
 # The settings keys for real: a right click on "ﾕｰｻﾞ定義" offers the dictionary and writes the
 # chosen entry; a left click on "www" opens the browser settings window, whose name box is
 # saved to "Browse.ini" when it closes; a right click on "www" launches the chosen entry through

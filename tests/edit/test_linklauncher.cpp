@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "core/keyboard.h"
 #include "edit/linklauncher.h"
 #include "edit/wwwkey.h"
