@@ -1,5 +1,7 @@
+// SPDX-License-Identifier: MIT
 #include "edit/linklauncher.h"
 
+#include "edit/helplauncher.h"
 #include "settings/browserentry.h"
 
 namespace pelisato {
@@ -59,7 +61,7 @@ void LinkLauncher::LaunchWithBrowser(const QString &entry, const QString &text)
     const QString command = browserCommand(entry, text);
     // One argument and no shell: whatever the entry and the text hold reaches the companion
     // as it is and is never run as a command.
-    if (desktop_.startProgram(programFolder_() + u"pelisato-help"_s, {command}))
+    if (desktop_.startProgram(helpProgramPath(programFolder_()), {command}))
         return;
     desktop_.setClipboardText(wholeText_());
     desktop_.openUrl(urlOf(command.section(GS, 0, 0)));

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "settings/browsersettings.h"
 
 #include "settings/browserentry.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "settings/browserwindow.h"
 
 #include <QKeyEvent>

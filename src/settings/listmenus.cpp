@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "settings/listmenus.h"
 
 #include "settings/browserentry.h"

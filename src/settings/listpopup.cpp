@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "settings/listpopup.h"
 
 #include "core/keyboard.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "settings/settingsfolder.h"
 
 #include "text/cp932.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "settings/userdefinitions.h"
 
 namespace pelisato {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "settings/userdefkey.h"
 
 #include "input/keypress.h"

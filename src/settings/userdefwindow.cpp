@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "settings/userdefwindow.h"
 
 #include <QLabel>

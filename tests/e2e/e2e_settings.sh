@@ -1,14 +1,16 @@
 #!/bin/bash
+# SPDX-License-Identifier: MIT
 # The settings keys for real: a right click on "ﾕｰｻﾞ定義" offers the dictionary and writes the
 # chosen entry; a left click on "www" opens the browser settings window, whose name box is
 # saved to "Browse.ini" when it closes; a right click on "www" launches the chosen entry through
 # the companion, which receives the whole text as one argument. The program runs from a folder
-# of its own, so its settings files live there; the companion is a stand-in that records its
-# arguments.
-# Usage: e2e_settings.sh PROGRAM
+# of its own, so its settings files live there; the companion is first a stand-in that records
+# its arguments, then the real one, which starts a stand-in browser found on PATH.
+# Usage: e2e_settings.sh PROGRAM COMPANION
 source "$(dirname "$0")/lib.sh"
 
-program=${1:?usage: e2e_settings.sh PROGRAM}
+program=${1:?usage: e2e_settings.sh PROGRAM COMPANION}
+companion=${2:?usage: e2e_settings.sh PROGRAM COMPANION}
 e2e_require xclip iconv
 
 app=$E2E_DIR/app
@@ -22,6 +24,15 @@ printf '%s' "$1" >"$(dirname "$0")/companion.arg"
 HELP
 chmod +x "$app/pelisato-help"
 printf 'いろは\r\nお元気で' | iconv -f UTF-8 -t CP932 >"$app/UserDic.ini"
+# The stand-in browser, found on PATH by the real companion.
+mkdir -p "$E2E_DIR/bin"
+cat >"$E2E_DIR/bin/recorder" <<RECORDER
+#!/bin/sh
+printf '%s' "\$#" >"$E2E_DIR/browser.argc"
+printf '%s' "\$1" >"$E2E_DIR/browser.arg"
+RECORDER
+chmod +x "$E2E_DIR/bin/recorder"
+export PATH=$E2E_DIR/bin:$PATH
 
 e2e_start_x
 e2e_start_bus
@@ -45,13 +56,25 @@ popup_window() {
 popup_open() { [[ -n $(popup_window) ]]; }
 popup_closed() { [[ -z $(popup_window) ]]; }
 
-# popup_item I N: clicks item I (from 0) of the open popup menu of N items of one height.
+# window_geometry WINDOW: prints a window's place and size as shell assignments of x, y, w, h.
+window_geometry() {
+    xwininfo -id "$1" | awk '/Absolute upper-left X/ {print "x=" $4}
+        /Absolute upper-left Y/ {print "y=" $4} /Width:/ {print "w=" $2} /Height:/ {print "h=" $2}'
+}
+
+# popup_item I N: clicks item I (from 0) of the open popup menu of N items of one height. The
+# geometry is read once it has stopped changing: the toolkit may place the window after mapping.
 popup_item() {
-    local menu x y w h
+    local menu before='' after x y w h
     e2e_wait_until "the popup menu" popup_open
     menu=$(popup_window)
-    eval "$(xwininfo -id "$menu" | awk '/Absolute upper-left X/ {print "x=" $4}
-        /Absolute upper-left Y/ {print "y=" $4} /Width:/ {print "w=" $2} /Height:/ {print "h=" $2}')"
+    after=$(window_geometry "$menu")
+    while [[ $after != "$before" ]]; do
+        before=$after
+        sleep 0.2
+        after=$(window_geometry "$menu")
+    done
+    eval "$after"
     local cx=$((x + w / 2)) cy=$((y + h * (2 * $1 + 1) / (2 * $2)))
     timeout 10 xdotool mousemove "$cx" "$cy" || e2e_fail "could not move to the popup item"
     e2e_wait_until "the pointer on the popup item" e2e_pointer_at "$cx" "$cy"
@@ -71,6 +94,9 @@ e2e_clear_text
 www_key
 e2e_wait_until "the browser settings window" xdotool search --onlyvisible --name '^ブラウザ起動設定$'
 dialog=$(xdotool search --onlyvisible --name '^ブラウザ起動設定$' | head -n1)
+eval "$(window_geometry "$dialog")"
+[[ "$x $y $w $h" == "24 68 480 240" ]] ||
+    e2e_fail "the browser settings window is at $x,$y, $w x $h; expected 24,68, 480 x 240, centred"
 xdotool windowfocus --sync "$dialog" || e2e_fail "could not focus the browser settings window"
 timeout 10 xdotool mousemove --window "$dialog" 176 10 click 1 # txtName
 e2e_key ctrl+a
@@ -101,3 +127,18 @@ got=$(od -An -tx1 "$app/companion.arg")
 [[ $got == "$expected" ]] || e2e_fail "the companion got$got, expected$expected"
 [[ ! -e $app/pwned ]] || e2e_fail "a shell ran part of the text"
 e2e_log "ok: the companion got the entry and the whole text as one argument"
+
+# 4. The real companion starts the program of an entry with its parameter, the text filled in,
+# as one argument of its own.
+cp "$companion" "$app/pelisato-help"
+printf 'Web\035https://example.org/?q=\035\r\nRecorder\035recorder\035--find=\r\n' >"$app/Browse.ini"
+www_key 3
+popup_item 1 2
+e2e_wait_until "the stand-in browser to run" test -s "$E2E_DIR/browser.argc"
+[[ $(cat "$E2E_DIR/browser.argc") == 1 ]] ||
+    e2e_fail "the browser got $(cat "$E2E_DIR/browser.argc") arguments"
+expected=$(printf -- '--find=%s' "$text" | od -An -tx1)
+got=$(od -An -tx1 "$E2E_DIR/browser.arg")
+[[ $got == "$expected" ]] || e2e_fail "the browser got$got, expected$expected"
+[[ ! -e $app/pwned ]] || e2e_fail "a shell ran part of the text"
+e2e_log "ok: the real companion started the browser with the whole text as one argument"

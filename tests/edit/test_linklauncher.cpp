@@ -1,14 +1,10 @@
-#include "core/keyboard.h"
+// SPDX-License-Identifier: MIT
 #include "edit/linklauncher.h"
 #include "edit/wwwkey.h"
 #include "input/keypress.h"
-#include "input/phonepad.h"
-#include "input/voicingkeys.h"
 #include "support/recordinglinkdesktop.h"
-#include "support/recordingoutput.h"
+#include "support/scratchkeyboard.h"
 
-#include <QFile>
-#include <QTemporaryDir>
 #include <QTest>
 
 using namespace pelisato;
@@ -26,16 +22,9 @@ struct Launcher
     LinkLauncher launcher{desktop, [] { return kFolder; }, [] { return kWholeText; }};
 };
 
-// A keyboard in a scratch folder with the www key; the window opener counts.
-struct WwwFixture
+// The keyboard with its "www" key; the window opener counts.
+struct WwwFixture : ScratchKeyboard
 {
-    QTemporaryDir dir;
-    Keyboard keyboard;
-    RecordingOutput output;
-    ScriptedPopup popup;
-    VoicingKeys voicing{keyboard.state().keys, output};
-    PhonePad phonePad{keyboard, output, voicing};
-    KeyPress press{keyboard, output, phonePad, popup};
     RecordingLinkDesktop desktop;
     LinkLauncher launcher{desktop, [this] { return keyboard.state().ProgramFolder; },
                           [] { return kWholeText; }};
@@ -43,14 +32,7 @@ struct WwwFixture
     WwwKey key{
         keyboard, press, popup, launcher, [] { return kWholeText; }, [this] { ++windowsOpened; }};
 
-    WwwFixture() { keyboard.Load(dir.path()); }
-
-    void writeBrowse(const QByteArray &bytes)
-    {
-        QFile file(dir.filePath(u"Browse.ini"_s));
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(bytes);
-    }
+    void writeBrowse(const QByteArray &bytes) { writeFile(QStringLiteral("Browse.ini"), bytes); }
 };
 
 } // namespace

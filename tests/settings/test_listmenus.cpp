@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "edit/editmenu.h"
 #include "input/optionmenu.h"
 #include "settings/listmenus.h"
@@ -41,22 +42,19 @@ QString fileOf(Reader reader)
     return {};
 }
 
-QStringList visibleCaptions(const OptionMenu &menu, int first)
+// One field of every visible item from first on.
+QStringList visible(const OptionMenu &menu, int first, QString OptionItem::*field)
 {
-    QStringList captions;
+    QStringList texts;
     for (qsizetype i = first; i < menu.items().size(); ++i)
         if (menu.items()[i].visible)
-            captions.append(menu.items()[i].caption);
-    return captions;
+            texts.append(menu.items()[i].*field);
+    return texts;
 }
 
-QStringList visibleTags(const OptionMenu &menu, int first)
+QStringList visibleCaptions(const OptionMenu &menu, int first)
 {
-    QStringList tags;
-    for (qsizetype i = first; i < menu.items().size(); ++i)
-        if (menu.items()[i].visible)
-            tags.append(menu.items()[i].tag);
-    return tags;
+    return visible(menu, first, &OptionItem::caption);
 }
 
 } // namespace
@@ -136,7 +134,7 @@ private Q_SLOTS:
 
         QCOMPARE(menu.items().size(), first + captions.size());
         QCOMPARE(visibleCaptions(menu, first), captions);
-        QCOMPARE(visibleTags(menu, first), tags);
+        QCOMPARE(visible(menu, first, &OptionItem::tag), tags);
     }
 
     // Five quote marks, then the file as the row gives it, read into the edit submenu's range.

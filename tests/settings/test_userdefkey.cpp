@@ -1,12 +1,7 @@
-#include "core/keyboard.h"
-#include "input/keypress.h"
-#include "input/phonepad.h"
-#include "input/voicingkeys.h"
+// SPDX-License-Identifier: MIT
 #include "settings/userdefkey.h"
-#include "support/recordingoutput.h"
+#include "support/scratchkeyboard.h"
 
-#include <QFile>
-#include <QTemporaryDir>
 #include <QTest>
 
 using namespace pelisato;
@@ -17,26 +12,15 @@ namespace {
 constexpr int left = 1;
 constexpr int right = KeyPress::rightButton;
 
-// A keyboard whose program folder is a scratch folder, its output and popup recorded.
-struct Fixture
+// The keyboard with its "ﾕｰｻﾞ定義" key; the window opener counts.
+struct Fixture : ScratchKeyboard
 {
-    QTemporaryDir dir;
-    Keyboard keyboard;
-    RecordingOutput output;
-    ScriptedPopup popup;
-    VoicingKeys voicing{keyboard.state().keys, output};
-    PhonePad phonePad{keyboard, output, voicing};
-    KeyPress press{keyboard, output, phonePad, popup};
     int windowsOpened = 0;
     UserDefKey key{keyboard, press, popup, output, [this] { ++windowsOpened; }};
 
-    Fixture() { keyboard.Load(dir.path()); }
-
     void writeDictionary(const QByteArray &bytes)
     {
-        QFile file(dir.filePath(u"UserDic.ini"_s));
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(bytes);
+        writeFile(QStringLiteral("UserDic.ini"), bytes);
     }
 };
 
