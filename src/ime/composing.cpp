@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Keys while composing: romaji to kana, letters and signs of the Japanese layout, the Latin
 // letters after a Shift-letter, and editing the composition (Back Space, Delete, the caret).
 #include "ime/inputmethod.h"
