@@ -6,12 +6,13 @@ here=$(cd "$(dirname "$0")" && pwd)
 
 packages=(
   g++ cmake ninja-build pkg-config
-  qt6-base-dev qt6-base-dev-tools libgl-dev
+  qt6-base-dev qt6-base-dev-tools libgl-dev qt6-wayland
   libanthy-dev anthy
   libx11-dev libxtst-dev libwayland-dev libwayland-bin
   libbenchmark-dev
   fonts-ipafont-gothic fonts-noto-cjk
   xvfb xdotool xclip x11-utils imagemagick
+  clang libclang-rt-14-dev
 )
 if [ -f "$here/e2e-deps.txt" ]; then
   while read -r package; do

@@ -9,20 +9,18 @@
 #include "text/cp932.h"
 #include "text/kanaconvert.h"
 
-#include <exception>
-
 namespace pelisato {
 
 using namespace Qt::StringLiterals;
 
 namespace {
 
-// A failing start-up step is skipped; the window opens all the same.
+// A failing start-up statement is skipped; the window opens all the same.
 template <typename Step> void guarded(Step step)
 {
     try {
         step();
-    } catch (const std::exception &) {
+    } catch (...) {
     }
 }
 
@@ -55,21 +53,23 @@ void Keyboard::Load(const QString &executableFolder)
     guarded([&] { registerPhoneCycles(state_.keys); });
     guarded([&] { labelFixedKeys(); });
     guarded([&] { labelKindButtons(); });
-    guarded([&] {
-        keys_.setText({KeyArray::ExKey, 0}, u"ﾞ ﾟ"_s);
-        keys_.setText({KeyArray::ExKey, 1}, u"小"_s);
-    });
-    guarded([&] {
-        for (int kind = firstKeyKind; kind <= lastKeyKind; ++kind)
+    guarded([&] { keys_.setText({KeyArray::ExKey, 0}, u"ﾞ ﾟ"_s); });
+    guarded([&] { keys_.setText({KeyArray::ExKey, 1}, u"小"_s); });
+    for (int kind = firstKeyKind; kind <= lastKeyKind; ++kind) {
+        guarded([&] {
             state_.LayoutTable.insert(kind, kind == SymbolBoard ? symbolBoardLayout()
                                                                 : layoutString(kind));
-    });
+        });
+    }
     guarded([&] { state_.SymbolCatalogue = buildSymbolCatalogue(); });
-    guarded([&] {
-        keys_.setText({KeyArray::Www, 0}, u"www"_s);
-        keys_.setText({KeyArray::UserDef, 0}, u"ﾕｰｻﾞ\r\n定義"_s);
-    });
+    guarded([&] { keys_.setText({KeyArray::Www, 0}, u"www"_s); });
+    guarded([&] { keys_.setText({KeyArray::UserDef, 0}, u"ﾕｰｻﾞ\r\n定義"_s); });
     guarded([&] { SelectKeyKind(Hiragana); });
+    guarded([&] {
+        if (!cp932Available())
+            startupWarning_ = u"Code page 932 is not available (glibc's gconv modules are "
+                              u"missing): the keys cannot type."_s;
+    });
 }
 
 void Keyboard::labelFixedKeys()

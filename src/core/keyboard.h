@@ -22,9 +22,12 @@ public:
     const KeySet &keys() const { return keys_; }
 
     // The start-up sequence: fills the tables, labels every fixed key and selects the hiragana
-    // kind. executableFolder is the folder the program runs from. Each step runs even when an
-    // earlier one failed.
+    // kind. executableFolder is the folder the program runs from. Each statement runs even
+    // when an earlier one failed.
     void Load(const QString &executableFolder);
+
+    // What the window must tell the user once after Load, or empty when all went well.
+    QString startupWarning() const { return startupWarning_; }
 
     // Selects key kind k (4 to 11): pushes its button in, sets the input mode, relabels the grid.
     void SelectKeyKind(int k);
@@ -42,6 +45,7 @@ private:
 
     WindowState state_;
     KeySet keys_;
+    QString startupWarning_;
 };
 
 // Face and Tag of a fixed key from its index: 1000 and above stand for the character code

@@ -24,6 +24,9 @@ QString CodeKey(const QString &text)
 
 void KeyRegistry::RegisterKey(const QString &text, const StrokeString &strokes, bool asText)
 {
+    // Its code key would be that of "?" (or of another text with "?" in the same place).
+    if (!isCp932Encodable(text))
+        return;
     const QString key = CodeKey(text);
     if (index_.contains(key))
         return;
@@ -40,6 +43,9 @@ void KeyRegistry::RegisterKey(const QString &text, const StrokeString &strokes, 
 
 int KeyRegistry::FindKeyEntry(const QString &text) const
 {
+    // A character code page 932 lacks shares its code key with "?": it has no entry of its own.
+    if (!isCp932Encodable(text))
+        return -1;
     return index_.value(CodeKey(text), -1);
 }
 

@@ -18,10 +18,12 @@ class KeyRegistry
 {
 public:
     // Registers text with strokes, then its katakana and its half-width forms with the same
-    // strokes. The first registration of a code key wins; a later one changes nothing.
+    // strokes. The first registration of a code key wins; a later one changes nothing, and so
+    // does a text that code page 932 cannot encode.
     void RegisterKey(const QString &text, const StrokeString &strokes, bool asText = false);
 
-    // Position of text's entry in the key table, or -1 when the text is not registered.
+    // Position of text's entry in the key table, or -1 when the text is not registered or
+    // holds a character that code page 932 cannot encode.
     int FindKeyEntry(const QString &text) const;
 
     // The strokes registered for text, or none when the text is not registered.

@@ -1,5 +1,7 @@
 #include "ime/anthyconverter.h"
 
+#include "ime/learningfolder.h"
+
 #include <anthy/anthy.h>
 
 #include <QDir>
@@ -26,9 +28,11 @@ bool startAnthy(const QByteArray &dictionaryFile)
         // Anthy finds the home folder through the password database, not $HOME, so its
         // learning would land in the account's home even when HOME names another one (as it
         // does under the tests). Kept alive for the process in case Anthy keeps the pointers.
-        static const QByteArray home = QFile::encodeName(QDir::homePath());
+        static const QByteArray home =
+            QFile::encodeName(anthyLearningFolder(currentLearningFolderPlaces()));
         static QByteArray dictionary;
-        anthy_conf_override("HOME", home.constData());
+        if (!home.isEmpty())
+            anthy_conf_override("HOME", home.constData());
         if (!dictionaryFile.isEmpty()) {
             dictionary = dictionaryFile;
             anthy_conf_override("DIC_FILE", dictionary.constData());

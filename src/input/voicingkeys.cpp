@@ -7,6 +7,8 @@
 #include <QSet>
 #include <QStringList>
 
+#include <algorithm>
+
 namespace pelisato {
 
 using namespace Qt::StringLiterals;
@@ -50,7 +52,59 @@ bool isExcluded(const StrokeString &s)
     return excluded.contains(s);
 }
 
+// A katakana or half-width katakana letter, whose ring is walked in hiragana.
+bool isKatakanaLetter(QChar c)
+{
+    return (c >= u'ァ' && c <= u'ヺ') || (c >= u'ｦ' && c <= u'ﾝ');
+}
+
 } // namespace
+
+// The strokes of every ring member met on the way back to the target, or nothing when the
+// links end, or loop without reaching it (such a walk would never end).
+std::optional<QList<StrokeString>> VoicingKeys::walkRing(const QString &target) const
+{
+    // The variant data links some katakana and half-width rings into hiragana (ヴ's list holds
+    // う) or into a dead end (ｳﾞｧ's list is empty), so a katakana or half-width letter follows
+    // the ring of its hiragana form and meets each member in its own form. A member without a
+    // half-width form (ヵ, ヮ) stays full width.
+    const QString hiragana = ToHiragana(ToFullWidth(target));
+    const bool viaHiragana =
+        hiragana != target && std::any_of(target.cbegin(), target.cend(), isKatakanaLetter);
+    const bool halfWidth = ToFullWidth(target) != target;
+    const auto inTargetForm = [&](const QString &text) {
+        if (!viaHiragana)
+            return text;
+        return halfWidth ? ToHalfKatakana(text) : ToKatakana(text);
+    };
+
+    QList<StrokeString> ring;
+    QSet<QString> seen;
+    QString current = viaHiragana ? hiragana : target;
+    QString member;
+    do {
+        const int position = keys_.FindKeyEntry(current);
+        if (position < 0 || keys_.entry(position).VariantList.isEmpty())
+            return std::nullopt;
+        QString next = keys_.entry(position).VariantList.front();
+        // ヵ and ヶ have no katakana or half-width forms of their own, so their ring goes on in
+        // hiragana; it is brought back to the target's script.
+        if (!viaHiragana && (current == u"ヵ"_s || current == u"ヶ"_s)) {
+            if (target == ToHalfKatakana(target))
+                next = ToHalfKatakana(next);
+            else if (target == ToKatakana(target))
+                next = ToKatakana(next);
+        }
+        member = inTargetForm(next);
+        const int memberPosition = keys_.FindKeyEntry(member);
+        if (memberPosition < 0 || seen.contains(member))
+            return std::nullopt;
+        seen.insert(member);
+        ring.append(keys_.entry(memberPosition).Strokes);
+        current = next;
+    } while (member != target);
+    return ring;
+}
 
 VoicingKeys::VoicingKeys(const KeyRegistry &keys, TextOutput &output) : keys_(keys), output_(output)
 {
@@ -119,35 +173,9 @@ bool VoicingKeys::runOnTarget(int code, const QString &original, const StrokeStr
     if (targetEntry.VariantList.isEmpty())
         return true;
 
-    // The ring: the strokes of every member met on the way back to the target. A walk that
-    // meets a text a second time without reaching the target would never end; it ends here
-    // without output.
-    QList<StrokeString> ring;
-    QSet<QString> seen;
-    QString current = target;
-    const KeyEntry *currentEntry = &targetEntry;
-    do {
-        if (currentEntry->VariantList.isEmpty())
-            return true;
-        QString next = currentEntry->VariantList.front();
-        // ヵ and ヶ have no katakana or half-width forms of their own, so their ring goes on in
-        // hiragana; it is brought back to the target's script.
-        if (current == u"ヵ"_s || current == u"ヶ"_s) {
-            if (target == ToHalfKatakana(target))
-                next = ToHalfKatakana(next);
-            else if (target == ToKatakana(target))
-                next = ToKatakana(next);
-        }
-        if (seen.contains(next))
-            return true;
-        seen.insert(next);
-        const int position = keys_.FindKeyEntry(next);
-        if (position < 0)
-            return true;
-        current = next;
-        currentEntry = &keys_.entry(position);
-        ring.append(currentEntry->Strokes);
-    } while (current != target);
+    const std::optional<QList<StrokeString>> ring = walkRing(target);
+    if (!ring)
+        return true;
 
     const auto sameAsTarget = [&](const StrokeString &s) {
         return withoutShift(s) == withoutShift(s0);
@@ -155,7 +183,7 @@ bool VoicingKeys::runOnTarget(int code, const QString &original, const StrokeStr
     const QChar backSpace = backSpaces.front();
     const int k = int(original.size());
     StrokeString out;
-    for (const StrokeString &member : std::as_const(ring)) {
+    for (const StrokeString &member : *ring) {
         bool chosen = false;
         switch (code) {
         case VoicingMark:

@@ -2,7 +2,10 @@
 
 #include "core/keyentry.h"
 
+#include <QList>
 #include <QString>
+
+#include <optional>
 
 namespace pelisato {
 
@@ -35,6 +38,7 @@ public:
 
 private:
     bool runOnTarget(int code, const QString &target, const StrokeString &backSpaces);
+    std::optional<QList<StrokeString>> walkRing(const QString &target) const;
     void writeMark(int code, const StrokeString &backSpaces);
 
     const KeyRegistry &keys_;

@@ -16,6 +16,9 @@ namespace {
 constexpr uint16_t kNoCode = 0xFFFF;
 constexpr char kReplacement = '?';
 
+// The charset the converters open; a test names one iconv lacks to see the program without it.
+const char *charsetName = "CP932";
+
 // Owns one iconv descriptor; a descriptor carries shift state and must not be shared
 // between threads, so each conversion opens its own (or takes turns on a shared one).
 class IconvHandle final
@@ -37,15 +40,23 @@ private:
     iconv_t cd_;
 };
 
-// The code of one UTF-16 unit as iconv encodes it (kNoCode when it cannot).
+// One encoder for the whole process; a descriptor keeps state, so calls take turns on mutex.
+std::mutex encoderMutex;
+
+IconvHandle &encoder()
+{
+    static IconvHandle converter(charsetName, "UTF-16LE");
+    return converter;
+}
+
+// The code of one UTF-16 unit as iconv encodes it (kNoCode when it cannot, and for every unit
+// when the encoder could not be opened).
 uint16_t encodeUnit(char16_t unit)
 {
-    // One descriptor for the whole process; a descriptor keeps state, so calls take turns.
-    static std::mutex mutex;
-    static IconvHandle converter("CP932", "UTF-16LE");
-    const std::lock_guard lock(mutex);
+    const std::lock_guard lock(encoderMutex);
+    IconvHandle &converter = encoder();
     if (!converter.isValid())
-        qFatal("glibc iconv cannot convert to CP932; the gconv modules are missing");
+        return kNoCode;
     char input[2] = {static_cast<char>(unit & 0xFF), static_cast<char>(unit >> 8)};
     char output[8] = {};
     char *in = input;
@@ -128,6 +139,28 @@ QString textOfUtf16Le(const QByteArray &output, qsizetype byteCount)
 
 } // namespace
 
+bool cp932Available()
+{
+    const std::lock_guard lock(encoderMutex);
+    return encoder().isValid();
+}
+
+void setCp932CharsetForTesting(const char *charset)
+{
+    charsetName = charset;
+}
+
+bool isCp932Encodable(QStringView text)
+{
+    for (qsizetype i = 0; i < text.size();) {
+        const CharCode c = charCodeAt(text, i);
+        if (c.code == kNoCode)
+            return false;
+        i += c.units;
+    }
+    return true;
+}
+
 int16_t Cp932Code(QStringView text)
 {
     if (text.isEmpty())
@@ -181,7 +214,7 @@ std::optional<QString> decodeCp932(const QByteArray &bytes)
 {
     if (bytes.isEmpty())
         return QString();
-    IconvHandle converter("UTF-16LE", "CP932");
+    IconvHandle converter("UTF-16LE", charsetName);
     if (!converter.isValid())
         return std::nullopt;
     // Every code page 932 character becomes at most one UTF-16 unit per byte.

@@ -15,6 +15,17 @@ namespace pelisato {
 // Encoding also accepts iconv's one-way mappings (U+00A5 to 0x5C, U+301C to 0x8160 ...), whose
 // bytes decode to the table's own character. A character outside the BMP is not encodable.
 
+// True when the converter to code page 932 opens. Without it no character is encodable and no
+// bytes decode: the program runs on, but nothing that needs code page 932 works.
+bool cp932Available();
+
+// Test seam: the converters open charset in place of "CP932". Takes effect only before the
+// first conversion of the process, so a test of a missing converter needs a process of its own.
+void setCp932CharsetForTesting(const char *charset);
+
+// True when every character of text has a code page 932 code (the empty text too).
+bool isCp932Encodable(QStringView text);
+
 // Code of the first character of text as a signed 16-bit number: 0..255 for a single byte,
 // lead * 256 + trail (two's complement) for a double byte, 63 ('?') when not encodable.
 // The empty text gives 0.

@@ -8,8 +8,12 @@
 #include "platform/virtualkey.h"
 #include "settings/settingsfolder.h"
 
+#include <QClipboard>
+#include <QContextMenuEvent>
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QInputMethodEvent>
+#include <QMimeData>
 #include <QPainter>
 #include <QScrollBar>
 #include <QTextBlock>
@@ -54,6 +58,8 @@ TextArea::TextArea(QWidget *parent)
     // The program's own input method serves the text area; the desktop's would see the keys
     // before it.
     setAttribute(Qt::WA_InputMethodEnabled, false);
+    // The program keeps its own undo history; the document keeps none.
+    setUndoRedoEnabled(false);
     candidates_->setObjectName(QStringLiteral("candidateList"));
     candidates_->setWindowTitle(QStringLiteral("Candidates"));
     candidates_->hide();
@@ -127,7 +133,7 @@ void TextArea::keyPressEvent(QKeyEvent *event)
 {
     const std::optional<KeyStroke> stroke = keyStrokeOf(*event);
     if (!stroke) {
-        QPlainTextEdit::keyPressEvent(event);
+        passToTextBox(event);
         return;
     }
     const Qt::KeyboardModifiers modifiers = event->modifiers();
@@ -172,7 +178,7 @@ void TextArea::keyPressEvent(QKeyEvent *event)
     }
     const int character = characterOf(code, imeModifiers.ctrl);
     if (character == 0) {
-        QPlainTextEdit::keyPressEvent(keyEvent);
+        passToTextBox(keyEvent);
         return;
     }
     int c = character;
@@ -183,9 +189,79 @@ void TextArea::keyPressEvent(QKeyEvent *event)
         return;
     }
     if (c == character)
-        QPlainTextEdit::keyPressEvent(keyEvent);
+        passToTextBox(keyEvent);
     else
         insertPlainText(QString(QChar(char16_t(c))));
+}
+
+void TextArea::passToTextBox(QKeyEvent *event)
+{
+    // Qt's own editing shortcuts never act: the program's edit commands stand in for them.
+    // Shift+Insert stays the text area's own paste, which the Paste command has recorded.
+    static constexpr QKeySequence::StandardKey qtEditingKeys[] = {QKeySequence::Undo,
+                                                                  QKeySequence::Redo,
+                                                                  QKeySequence::Cut,
+                                                                  QKeySequence::Copy,
+                                                                  QKeySequence::SelectAll,
+                                                                  QKeySequence::DeleteEndOfLine,
+                                                                  QKeySequence::DeleteCompleteLine};
+    if (event->matches(QKeySequence::Paste)) {
+        if (event->key() == Qt::Key_Insert)
+            pasteByItself(QGuiApplication::clipboard()->text());
+        event->accept();
+        return;
+    }
+    // Shift+Enter breaks the line with the one line break the text holds, not U+2028.
+    if (event->matches(QKeySequence::InsertLineSeparator)) {
+        insertPlainText(QStringLiteral("\n"));
+        event->accept();
+        return;
+    }
+    // Ctrl+Back Space and Ctrl+Delete delete one character, as the typing record expects.
+    if (event->matches(QKeySequence::DeleteStartOfWord) ||
+        event->matches(QKeySequence::DeleteEndOfWord)) {
+        QKeyEvent plain(QEvent::KeyPress, event->key(), Qt::NoModifier);
+        QPlainTextEdit::keyPressEvent(&plain);
+        event->accept();
+        return;
+    }
+    for (const QKeySequence::StandardKey key : qtEditingKeys) {
+        if (event->matches(key)) {
+            event->accept();
+            return;
+        }
+    }
+    QPlainTextEdit::keyPressEvent(event);
+}
+
+void TextArea::pasteByItself(const QString &text)
+{
+    Q_EMIT pastingByItself(text);
+    QTextCursor cursor = textCursor();
+    cursor.beginEditBlock();
+    cursor.removeSelectedText();
+    cursor.insertText(text);
+    cursor.endEditBlock();
+    setTextCursor(cursor);
+    ensureCursorVisible();
+}
+
+bool TextArea::canInsertFromMimeData(const QMimeData *source) const
+{
+    return source && source->hasText() && !source->text().isEmpty();
+}
+
+void TextArea::insertFromMimeData(const QMimeData *source)
+{
+    // Missing or empty data (nothing owns the clipboard or the selection) is nothing to paste.
+    if (canInsertFromMimeData(source))
+        pasteByItself(source->text());
+}
+
+void TextArea::contextMenuEvent(QContextMenuEvent *event)
+{
+    // The keyboard's own edit popup replaces Qt's; until it is shown, nothing is.
+    event->accept();
 }
 
 void TextArea::keyReleaseEvent(QKeyEvent *event)
@@ -246,23 +322,29 @@ void TextArea::deliverCommitted(const QString &text)
 {
     if (text.isEmpty())
         return;
-    if (preeditShown_) {
-        QInputMethodEvent clear;
-        QPlainTextEdit::inputMethodEvent(&clear);
-        preeditShown_ = false;
-    }
-    // One key-press per character, so the text area's own keyboard handling records each.
+    // One key-press per character, so the text area's own keyboard handling records each; the
+    // document is edited once, together with taking the composition away, since each edit lays
+    // the whole line out again.
+    QString entered;
+    entered.reserve(text.size());
     for (QChar ch : text) {
         int c = ch.unicode();
         for (TextAreaKeyHandler *handler : std::as_const(handlers_))
             handler->keyPress(c);
         if (c != 0)
-            insertPlainText(QString(QChar(char16_t(c))));
+            entered += QChar(char16_t(c));
     }
+    QInputMethodEvent commit;
+    commit.setCommitString(entered);
+    QPlainTextEdit::inputMethodEvent(&commit);
+    preeditShown_ = false;
 }
 
 void TextArea::showComposition()
 {
+    // During a key the composition is drawn once, when the key is done.
+    if (inKey_)
+        return;
     const QString text = ime_->compositionText();
     if (text.isEmpty() && !preeditShown_) {
         candidates_->hide();

@@ -77,7 +77,20 @@ private Q_SLOTS:
         QTest::newRow("mixed form of a vu syllable") << u"ｳﾞァ"_s << u"VA"_s;
         QTest::newRow("kanji is not registered") << u"漢"_s << u"<none>"_s;
         QTest::newRow("empty text is not registered") << QString() << u"<none>"_s;
-        QTest::newRow("unencodable looks up ?") << u"한"_s << u"\x10"_s + strokeChar(0xBF);
+        QTest::newRow("question mark itself") << u"?"_s << u"\x10"_s + strokeChar(0xBF);
+        // These once found the entry of "?", whose code key they share.
+        QTest::newRow("unencodable BMP character") << u"한"_s << u"<none>"_s;
+        QTest::newRow("emoji outside the BMP") << u"😀"_s << u"<none>"_s;
+        QTest::newRow("kanji outside the BMP") << u"𠮷"_s << u"<none>"_s;
+        QTest::newRow("lone surrogate") << QString(QChar(0xD83D)) << u"<none>"_s;
+    }
+
+    void unencodableTextIsNotRegistered()
+    {
+        KeyRegistry registry;
+        registry.RegisterKey(u"😀"_s, u"X"_s);
+        QCOMPARE(registry.entryCount(), 0);
+        QCOMPARE(registry.FindKeyEntry(u"?"_s), -1);
     }
 
     void lookup()

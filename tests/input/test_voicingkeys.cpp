@@ -96,6 +96,79 @@ private Q_SLOTS:
         QCOMPARE(result.sent.join(QString()), expected);
     }
 
+    void ringWalkInOtherScripts_data()
+    {
+        QTest::addColumn<QString>("before");
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<int>("code");
+        QTest::addColumn<QString>("after");
+
+        struct Row
+        {
+            const char16_t *before;
+            int mode;
+            const char16_t *after[3];
+        };
+        // Before and its mode, then code 0 ("ﾞ ﾟ"), code 1 ("小") and code 2 (star). The rows
+        // from ウ on once did nothing: their katakana and half-width rings ran into hiragana or
+        // into a dead end.
+        const Row rows[] = {
+            {u"ア", 5, {u"ヴァ", u"ァ", u"ァ"}}, {u"ァ", 5, {u"ヴァ", u"ア", u"ア"}},
+            {u"カ", 5, {u"ガ", u"ヵ", u"ガ"}},   {u"ハ", 5, {u"バ", u"ハ", u"バ"}},
+            {u"ｶ", 6, {u"ｶﾞ", u"ヵ", u"ｶﾞ"}},    {u"ﾊ", 6, {u"ﾊﾞ", u"ﾊ", u"ﾊﾞ"}},
+            {u"ﾂ", 6, {u"ﾂﾞ", u"ｯ", u"ｯ"}},      {u"ウ", 5, {u"ヴ", u"ゥ", u"ゥ"}},
+            {u"ゥ", 5, {u"ヴ", u"ウ", u"ヴ"}},   {u"ｱ", 6, {u"ｳﾞｧ", u"ｧ", u"ｧ"}},
+            {u"ｧ", 6, {u"ｳﾞｧ", u"ｱ", u"ｱ"}},     {u"ｲ", 6, {u"ｳﾞｨ", u"ｨ", u"ｨ"}},
+            {u"ｳ", 6, {u"ｳﾞ", u"ｩ", u"ｩ"}},      {u"ｩ", 6, {u"ｳﾞ", u"ｳ", u"ｳﾞ"}},
+            {u"ｳﾞ", 6, {u"ｳ", u"ｩ", u"ｳ"}},      {u"ｴ", 6, {u"ｳﾞｪ", u"ｪ", u"ｪ"}},
+            {u"ｵ", 6, {u"ｳﾞｫ", u"ｫ", u"ｫ"}},     {u"ﾜ", 6, {u"ﾜ", u"ヮ", u"ヮ"}},
+        };
+        for (const Row &row : rows) {
+            for (int code = 0; code < 3; ++code) {
+                const QString before = QString::fromUtf16(row.before);
+                QTest::addRow("%s code %d", qPrintable(before), code)
+                    << before << row.mode << code << QString::fromUtf16(row.after[code]);
+            }
+        }
+        QTest::newRow("voiced ｳ０") << u"ｳ０"_s << 6 << 3 << u"ｳﾞ"_s;
+        QTest::newRow("voiced ウ０") << u"ウ０"_s << 5 << 3 << u"ヴ"_s;
+    }
+
+    // A katakana or half-width letter walks the ring of its hiragana form and stays in its
+    // script; a member without a half-width form (ヵ, ヮ) is typed full width.
+    void ringWalkInOtherScripts()
+    {
+        QFETCH(QString, before);
+        QFETCH(int, mode);
+        QFETCH(int, code);
+        QFETCH(QString, after);
+
+        QCOMPARE(run(before, mode, code).after, after);
+    }
+
+    void secondSizePressComesBack_data()
+    {
+        QTest::addColumn<QString>("before");
+        QTest::addColumn<int>("mode");
+        QTest::newRow("ウ") << u"ウ"_s << 5;
+        QTest::newRow("ｱ") << u"ｱ"_s << 6;
+        QTest::newRow("ｵ") << u"ｵ"_s << 6;
+    }
+
+    void secondSizePressComesBack()
+    {
+        QFETCH(QString, before);
+        QFETCH(int, mode);
+        ImeOutput output;
+        output.engine().setMode(mode);
+        output.setComposition(before);
+        VoicingKeys voicing(keyboard_.state().keys, output);
+        voicing.run(VoicingKeys::SmallLarge);
+        QVERIFY(output.composition() != before);
+        voicing.run(VoicingKeys::SmallLarge);
+        QCOMPARE(output.composition(), before);
+    }
+
     void targetAndCase_data()
     {
         QTest::addColumn<QString>("before");

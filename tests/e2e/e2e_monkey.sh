@@ -1,0 +1,57 @@
+#!/bin/bash
+# The monkey: thousands of random clicks (left, right, middle; inside the popups they open too),
+# keys and typed strings from a fixed seed, on a fresh display where nothing owns the
+# clipboard. Fails when the program crashes, prints a sanitizer report or stops answering;
+# the seed and the event log are printed then, and the same seed replays the same events.
+# Usage: e2e_monkey.sh PROGRAM [SEED] [EVENTS] [SECONDS]
+source "$(dirname "$0")/lib.sh"
+
+program=${1:?usage: e2e_monkey.sh PROGRAM [SEED] [EVENTS] [SECONDS]}
+seed=${2:-20261213}
+events=${3:-3000}
+seconds=${4:-90}     # the run stops early, at a batch's end, when this time is up
+batch=250            # events between two checks that the window still answers
+
+log=$E2E_DIR/events.log
+: >"$log"
+
+monkey_fail() {
+    echo "e2e: monkey seed $seed; replay: e2e_monkey.sh PROGRAM $seed $events $seconds" >&2
+    echo "---- events ----" >&2
+    cat "$log" >&2
+    e2e_fail "$@"
+}
+
+sanitizer_report() { grep -qE 'ERROR: (Address|Leak)Sanitizer|runtime error:' "$E2E_DIR/app.log"; }
+
+# Whether the program still handles events: its accessibility tree must answer.
+answers() {
+    [[ -n $(timeout 20 /usr/bin/python3 "$E2E_LIB_DIR/faces.py" "$(e2e_window_title)") ]]
+}
+
+e2e_start_x
+e2e_start_bus
+e2e_start_app "$program"
+e2e_focus
+read -r width height < <(e2e_window_size)
+e2e_log "monkey: seed $seed, $events events, at most ${seconds}s, window ${width}x$height"
+
+# The accessibility bridge registers the window a moment after it shows.
+e2e_wait_until "the window on the accessibility bus" answers
+sent=0
+started=$SECONDS
+while ((sent < events && SECONDS - started < seconds)); do
+    count=$((events - sent < batch ? events - sent : batch))
+    /usr/bin/python3 "$E2E_LIB_DIR/monkey.py" "$width" "$height" "$seed" "$sent" "$count" "$log" ||
+        monkey_fail "monkey.py failed after event $sent"
+    sent=$((sent + count))
+    e2e_app_ended && monkey_fail "the program ended by event $sent"
+    sanitizer_report && monkey_fail "sanitizer report by event $sent"
+    answers || monkey_fail "the window stopped answering by event $sent"
+done
+
+# Closing the window ends the program; a leak is reported on the way out.
+/usr/bin/python3 "$E2E_LIB_DIR/close_window.py" "$E2E_WINDOW"
+e2e_wait_until "the program to end after its window closed" e2e_app_ended
+sanitizer_report && monkey_fail "sanitizer report at exit"
+echo "e2e_monkey: $sent events in $((SECONDS - started))s, seed $seed: passed"

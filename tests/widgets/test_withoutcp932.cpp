@@ -1,0 +1,46 @@
+#include "core/keyboard.h"
+#include "core/keykinds.h"
+#include "ime/inputmethod.h"
+#include "text/cp932.h"
+#include "widgets/keyboardapp.h"
+#include "widgets/textarea.h"
+
+#include <QMessageBox>
+#include <QTest>
+
+using namespace pelisato;
+using namespace Qt::StringLiterals;
+
+// The program on a system whose iconv cannot open code page 932: start-up once aborted here.
+// Code page 932 opens once per process, so this test has a process of its own.
+class TestWithoutCp932 final : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase() { setCp932CharsetForTesting("NO-SUCH-CHARSET"); }
+
+    void startsAndSaysSoOnce()
+    {
+        QVERIFY(!cp932Available());
+        KeyboardApp app;
+        app.start(u"/opt/pelisato"_s);
+
+        QCOMPARE(app.window().findChildren<QMessageBox *>(u"startupWarning"_s).size(), 1);
+        // The steps after the failing ones still ran.
+        QCOMPARE(app.keyboard().pressedKind(), int(Hiragana));
+        QCOMPARE(app.keyboard().keys().text({KeyArray::ExKey, 0}), u"ﾞ ﾟ"_s);
+        QCOMPARE(app.keyboard().state().keys.entryCount(), 0);
+
+        // Keys that need code page 932 do nothing, and the program goes on.
+        app.keyPress().pushed(8, 1);    // か
+        app.keyPress().pushed(1008, 1); // Back Space
+        for (const int code : {0, 1})
+            Q_EMIT app.window().exKeyPushed(code, 1, 0, 0, 0);
+        QCOMPARE(app.window().textArea()->inputMethod().compositionText(), QString());
+        QCOMPARE(app.window().textArea()->toPlainText(), QString());
+    }
+};
+
+QTEST_MAIN(TestWithoutCp932)
+#include "test_withoutcp932.moc"
