@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Keys while composing: romaji to kana, letters and signs of the Japanese layout, the Latin
 // letters after a Shift-letter, and editing the composition (Back Space, Delete, the caret).
 #include "ime/inputmethod.h"
@@ -104,13 +105,22 @@ bool InputMethod::typeCharacterKey(int virtualKey, KeyModifiers modifiers)
     if (letter != QChar()) {
         // A capital in a kana mode starts a word in Latin letters (a name, an abbreviation):
         // the letters after it stay as typed until the composition is committed or converted.
-        if (kanaMode && letter.isUpper())
+        // A capital alone keeps the mode's full width (the case keys type one so); the letters
+        // after it turn the whole word to half width.
+        const bool startsWord = kanaMode && letter.isUpper() && !latin_;
+        if (startsWord)
             latin_ = true;
         if (kanaMode && !latin_) {
             feedLetter(letter);
         } else {
             finalizePending();
-            insertLiteral(letter, kanaMode);
+            insertLiteral(letter, kanaMode && !startsWord);
+            for (int i = caret_ - 2; kanaMode && !startsWord && i >= 0; --i) {
+                Element &e = elements_[i];
+                if (!e.alphanumeric || ToHalfWidth(e.text) != e.raw || e.raw == e.text)
+                    break;
+                e.text = e.raw;
+            }
         }
         changed();
         return true;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Keys while converting: candidates (Space, Up, Down), candidate pages (Page Up, Page Down, the
 // digits of a row), segments (Left, Right, Home, End, Shift to resize), commits (Enter, Ctrl+Down
 // for the first segment) and F6 to F10 on the current segment. Keys with no meaning here do

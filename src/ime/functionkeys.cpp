@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // F6 to F10: the composition, or during conversion the current segment, as hiragana, katakana,
 // half-width katakana, or the letters typed in full or half width. Pressing the same key again
 // cycles the letters through their case forms.

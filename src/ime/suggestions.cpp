@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Suggestions: from the second kana of a composition, completions from the converter's
 // prediction (words it knows or learnt from the user's commits). The converter is asked after
 // the key has been handled and drawn, through a queued call, so typing never waits on it.

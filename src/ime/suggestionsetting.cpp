@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ime/suggestionsetting.h"
 
 #include "settings/settingsfolder.h"

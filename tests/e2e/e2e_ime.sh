@@ -1,4 +1,5 @@
 #!/bin/bash
+# SPDX-License-Identifier: MIT
 # The input method as a mouse user meets it: the candidate list of かく (70 candidates) turned
 # to its second page by the wheel and a row clicked there; a suggestion clicked while composing.
 # The text is read back through the clipboard (select all, copy).

@@ -804,7 +804,8 @@ void TestInputMethod::latinAfterCapital_data()
     QTest::newRow("Tokyo then F10 twice")
         << 4 << u"Tokyo"_s << QList<int>{vk::F10, vk::F10} << u"tokyo"_s;
     QTest::newRow("Tokyo then F9") << 4 << u"Tokyo"_s << QList<int>{vk::F9} << u"Ｔｏｋｙｏ"_s;
-    QTest::newRow("kana before the capital stay kana") << 4 << u"noA"_s << QList<int>{} << u"のA"_s;
+    QTest::newRow("kana before the capital stay kana, a capital alone keeps full width")
+        << 4 << u"noA"_s << QList<int>{} << u"のＡ"_s;
     QTest::newRow("after F6 letters are kana again")
         << 4 << u"Ka"_s << QList<int>{vk::F6, 0x49} << u"かい"_s;
     QTest::newRow("full-width mode keeps its width") << 7 << u"Ka"_s << QList<int>{} << u"Ｋａ"_s;

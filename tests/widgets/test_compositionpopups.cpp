@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The composition as the text area draws it (one underline per segment, with gaps) and the two
 // popups beside it: the candidate list turned by its page arrows and the wheel, and the
 // suggestion list under the composition. Offscreen, with the fake converter.
