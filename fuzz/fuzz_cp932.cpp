@@ -19,8 +19,11 @@ namespace {
 void checkBytes(const QByteArray &bytes)
 {
     const std::optional<QString> text = decodeCp932(bytes);
+    const QString lossy = decodeCp932Lossy(bytes);
+    check(isValidUtf16(lossy) && lossy.size() <= bytes.size(), "lossy decoding gives valid text");
     if (!text)
         return;
+    check(lossy == *text, "lossy decoding of decodable bytes is the decoding");
     check(isValidUtf16(*text), "decoded text is valid UTF-16");
     const std::optional<QByteArray> again = encodeCp932(*text);
     check(again.has_value(), "decoded text encodes");
