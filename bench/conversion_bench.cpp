@@ -1,5 +1,6 @@
 // Converting a 20-character sentence with the real Anthy, as Space does in the input method;
-// goal: median under 10 ms. Anthy alone (set the string, read every candidate of every
+// goal: median under 10 ms. Prediction as the suggestions ask for it after each kana; goal:
+// 2 ms per kana. Anthy alone (set the string, read every candidate of every
 // segment) is the floor the program's own work adds to.
 #include "ime/anthyconverter.h"
 #include "ime/conversion.h"
@@ -79,6 +80,34 @@ void BM_ConversionCommit(benchmark::State &state)
 BENCHMARK(BM_ConversionCommit)
     ->Unit(benchmark::kMicrosecond)
     ->Repetitions(10)
+    ->ReportAggregatesOnly(true);
+
+// The suggestions of a word typed kana by kana (from the second kana), after a few words were
+// learnt so that Anthy has completions to find.
+void BM_PredictionPerKana(benchmark::State &state)
+{
+    pelisato::Conversion conversion(converter());
+    for (const QString &word :
+         {u"にほん"_s, u"にほんご"_s, u"にほんじん"_s, u"にっき"_s, u"にんき"_s, u"にもつ"_s}) {
+        if (!conversion.start(word)) {
+            state.SkipWithError("Anthy is unavailable");
+            return;
+        }
+        conversion.commit();
+    }
+    const QString typed = u"にほんごのぶんしょう"_s;
+    std::int64_t kana = 0;
+    for (auto _ : state) {
+        for (qsizetype length = 2; length <= typed.size(); ++length) {
+            benchmark::DoNotOptimize(converter().predict(typed.left(length), 9));
+            ++kana;
+        }
+    }
+    state.SetItemsProcessed(kana);
+}
+BENCHMARK(BM_PredictionPerKana)
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(5)
     ->ReportAggregatesOnly(true);
 
 // The floor: Anthy alone on the same sentence, reading every candidate of every segment.

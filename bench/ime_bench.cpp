@@ -1,7 +1,10 @@
-// One key through the input method (goal: under 50 µs of the program's own work) and
-// WriteComposition of ten characters. Runs on the offscreen platform.
+// One key through the input method (goal: under 50 µs of the program's own work, suggestions
+// on), the suggestion list shown after it, turning a page of a 70-candidate list (goal: 1 ms)
+// and WriteComposition of ten characters. Runs on the offscreen platform.
+#include "ime/candidatelist.h"
 #include "ime/inputmethod.h"
 #include "ime/inputmethodcontext.h"
+#include "ime/kanakanjiconverter.h"
 #include "input/compositionwriter.h"
 #include "platform/eventyield.h"
 #include "platform/keysender.h"
@@ -31,6 +34,51 @@ public:
 
 private:
     InputMethod &ime_;
+};
+
+// A converter that answers at once: the benchmarks below measure the program, not Anthy.
+class InstantConverter final : public KanaKanjiConverter
+{
+public:
+    bool isAvailable() const override { return true; }
+    QList<ConversionSegment> convert(const QString &reading) override
+    {
+        QStringList candidates;
+        for (int i = 0; i < 70; ++i)
+            candidates.append(QStringLiteral("候補%1").arg(i));
+        return {{reading, candidates}};
+    }
+    QList<ConversionSegment> resizeSegment(int, int) override { return {}; }
+    void commit(const QList<int> &) override {}
+    QStringList predict(const QString &reading, int max) override
+    {
+        QStringList completions;
+        for (int i = 0; i < max; ++i)
+            completions.append(reading + QString::number(i));
+        return completions;
+    }
+};
+
+// A shown text area with the keyboard focus, converting with converter and suggestions on or
+// off, and its key sender.
+struct FocusedTextArea
+{
+    FocusedTextArea(KanaKanjiConverter &converter, bool suggestions) : keys(&area)
+    {
+        area.setConverter(&converter);
+        area.inputMethod().setSuggestionsEnabled(suggestions);
+        area.resize(400, 200);
+        area.show();
+        area.activateWindow();
+        area.setFocus();
+    }
+    void press(int key)
+    {
+        keys.sendKey(key, false);
+        keys.sendKey(key, true);
+    }
+    TextArea area;
+    FocusKeySender keys;
 };
 
 void BM_KeyThroughEngine(benchmark::State &state)
@@ -67,6 +115,71 @@ void BM_KeyThroughTextArea(benchmark::State &state)
     state.SetItemsProcessed(count);
 }
 BENCHMARK(BM_KeyThroughTextArea);
+
+// A key through the text area with suggestions off (argument 0) and on (1), each key followed
+// by the events it left (drawing, the queued suggestion update with the list shown), as when
+// typing: the key's own path is timed, the events after it are not (the suggestion update has
+// a benchmark of its own below).
+void BM_KeyWithEventsThroughTextArea(benchmark::State &state)
+{
+    InstantConverter converter;
+    FocusedTextArea typing(converter, state.range(0) != 0);
+    std::int64_t count = 0;
+    for (auto _ : state) {
+        for (int key : sentence) {
+            typing.press(key);
+            state.PauseTiming();
+            QCoreApplication::processEvents();
+            state.ResumeTiming();
+        }
+        typing.press(vk::Escape);
+        count += std::size(sentence) + 1;
+    }
+    state.SetItemsProcessed(count);
+}
+BENCHMARK(BM_KeyWithEventsThroughTextArea)->ArgName("suggestions")->Arg(0)->Arg(1);
+
+// The queued part after a key: the converter asked (instantly here) and the suggestion list
+// filled and placed under the composition.
+void BM_SuggestionUpdateThroughTextArea(benchmark::State &state)
+{
+    InstantConverter converter;
+    FocusedTextArea typing(converter, true);
+    for (int key : {0x4E, 0x49, 0x48, 0x4F}) // "niho"
+        typing.press(key);
+    InputMethod &ime = typing.area.inputMethod();
+    std::int64_t count = 0;
+    for (auto _ : state) {
+        // Typing a kana and taking it back changes the reading twice.
+        ime.setString(QStringLiteral("ん"));
+        ime.updateSuggestions();
+        ime.processKey(vk::Back);
+        ime.updateSuggestions();
+        count += 2;
+    }
+    state.SetItemsProcessed(count);
+}
+BENCHMARK(BM_SuggestionUpdateThroughTextArea);
+
+// Page Down on the 70 candidates of かく with the list open, the list drawn again each time.
+void BM_PageCandidateListThroughTextArea(benchmark::State &state)
+{
+    InstantConverter converter;
+    FocusedTextArea typing(converter, false);
+    for (int key : {0x4B, 0x41, 0x4B, 0x55, vk::Space, vk::Space}) // "kaku", Space twice
+        typing.press(key);
+    CandidateList *list = typing.area.candidateList();
+    if (!list->isVisible() || list->candidates().size() != 70) {
+        state.SkipWithError("the candidate list did not open");
+        return;
+    }
+    for (auto _ : state) {
+        typing.press(vk::Next);
+        list->repaint();
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_PageCandidateListThroughTextArea)->Unit(benchmark::kMicrosecond);
 
 // Ten characters into the middle of a composition: the tail deleted and re-entered.
 void writeTenIntoTheMiddle(benchmark::State &state, InputMethod &ime, CompositionWriter &writer)

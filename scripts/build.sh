@@ -1,8 +1,15 @@
 #!/usr/bin/env bash
 # Configures and builds into a build folder: build.sh [folder] [extra cmake options...]
+# With ccache installed, compilations are cached by paths relative to the checkout, so another
+# clone of the same sources builds from the cache.
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 folder=${1:-build}
 shift || true
-cmake -S "$top" -B "$top/$folder" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" >/dev/null
+launcher=()
+if command -v ccache >/dev/null; then
+  export CCACHE_BASEDIR=$top CCACHE_NOHASHDIR=true
+  launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+fi
+cmake -S "$top" -B "$top/$folder" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "${launcher[@]}" "$@" >/dev/null
 cmake --build "$top/$folder" -j"$(nproc)"

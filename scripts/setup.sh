@@ -5,8 +5,8 @@ set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 
 packages=(
-  g++ cmake ninja-build pkg-config
-  qt6-base-dev qt6-base-dev-tools libgl-dev
+  g++ cmake ninja-build pkg-config ccache
+  qt6-base-dev qt6-base-dev-tools libgl-dev qt6-wayland
   libanthy-dev anthy
   libx11-dev libxtst-dev libwayland-dev libwayland-bin
   libbenchmark-dev

@@ -12,7 +12,7 @@ QIcon windowIcon(const QString &executableFolder)
 {
     QIcon installed;
     const QDir hicolor(executableFolder + u"/../share/icons/hicolor"_s);
-    for (const QString &size : {u"16x16"_s, u"32x32"_s, u"48x48"_s, u"64x64"_s}) {
+    for (const QString &size : {u"16x16"_s, u"32x32"_s, u"48x48"_s}) {
         const QString file = hicolor.filePath(size + u"/apps/pelisato.png"_s);
         if (QFileInfo::exists(file))
             installed.addFile(file);

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "edit/popuprequest.h"
 
 #include "platform/keysender.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "edit/quotes.h"
 
 namespace pelisato {
@@ -12,13 +13,6 @@ constexpr QChar LineBreak = u'\n';
 QString shownQuoteMark(const QString &mark)
 {
     return mark == u"-" ? QStringLiteral("- ") : mark;
-}
-
-QString quoteCaption(const QString &mark)
-{
-    QString caption = shownQuoteMark(mark);
-    caption.replace(u'&', QStringLiteral("&&"));
-    return caption;
 }
 
 QString quotedText(QString selection, const QString &mark)

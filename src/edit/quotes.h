@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 #include <QString>
@@ -10,10 +11,6 @@ inline const QString DefaultQuoteMark = QStringLiteral("> ");
 // The mark a quoted copy puts in front of every line: "- " for a lone "-" (the menu shows it
 // that way, since a caption "-" would be drawn as a separator line), otherwise the mark itself.
 QString shownQuoteMark(const QString &mark);
-
-// The caption of a menu item that offers mark: the shown mark with every "&" doubled, so that
-// an ampersand is drawn as itself instead of marking an access key.
-QString quoteCaption(const QString &mark);
 
 // The text of a quoted copy: line breaks at the end and then at the start of selection
 // removed, and the shown mark in front of every line, an empty line inside included.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "help/browserlauncher.h"
 
 #include <QDesktopServices>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "help/helpwindow.h"
 
 #include <QFile>

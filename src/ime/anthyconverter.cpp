@@ -72,6 +72,18 @@ QString hiraganaToKatakana(const QString &text)
     return result;
 }
 
+// Full-width Latin letters in half width, the length unchanged.
+QString narrowLatinLetters(const QString &text)
+{
+    QString result = text;
+    for (QChar &c : result) {
+        const char16_t u = c.unicode();
+        if ((u >= u'Ａ' && u <= u'Ｚ') || (u >= u'ａ' && u <= u'ｚ'))
+            c = QChar(char16_t(u - 0xFEE0));
+    }
+    return result;
+}
+
 bool holdsKanji(const QString &text)
 {
     for (const QChar c : text) {
@@ -81,17 +93,24 @@ bool holdsKanji(const QString &text)
     return false;
 }
 
-QString segmentText(anthy_context_t context, int segment, int candidate)
+// A text Anthy gives through get(buffer, size), which tells the length with no buffer.
+template <typename Get> QString anthyText(Get get)
 {
-    const int length = anthy_get_segment(context, segment, candidate, nullptr, 0);
+    const int length = get(nullptr, 0);
     if (length < 0)
         return QString();
     std::vector<char> buffer(std::size_t(length) + 1);
-    const int written =
-        anthy_get_segment(context, segment, candidate, buffer.data(), int(buffer.size()));
+    const int written = get(buffer.data(), int(buffer.size()));
     if (written < 0)
         return QString();
     return QString::fromUtf8(buffer.data(), qMin(written, length));
+}
+
+QString segmentText(anthy_context_t context, int segment, int candidate)
+{
+    return anthyText([&](char *buffer, int size) {
+        return anthy_get_segment(context, segment, candidate, buffer, size);
+    });
 }
 
 } // namespace
@@ -132,11 +151,15 @@ QList<ConversionSegment> AnthyConverter::convert(const QString &reading)
     converting_ = false;
     anthyIndices_.clear();
     original_.clear();
+    widened_.clear();
     if (!context_ || reading.isEmpty())
         return {};
-    const QString input = katakanaToHiragana(reading);
+    const QString hiragana = katakanaToHiragana(reading);
+    const QString input = narrowLatinLetters(hiragana);
     if (holdsKanji(input))
         original_ = reading;
+    if (input != hiragana)
+        widened_ = hiragana;
     if (anthy_set_string(context_, input.toUtf8().constData()) != 0)
         return {};
     QList<ConversionSegment> segments = readSegments();
@@ -171,6 +194,40 @@ void AnthyConverter::commit(const QList<int> &chosen)
     anthyIndices_.clear();
 }
 
+QStringList AnthyConverter::predict(const QString &reading, int max)
+{
+    predictionIndices_.clear();
+    if (!context_ || reading.isEmpty())
+        return {};
+    // The context now predicts; a conversion left in it is over.
+    converting_ = false;
+    anthyIndices_.clear();
+    const QString input = narrowLatinLetters(katakanaToHiragana(reading));
+    if (anthy_set_prediction_string(context_, input.toUtf8().constData()) != 0)
+        return {};
+    anthy_prediction_stat stat{};
+    if (anthy_get_prediction_stat(context_, &stat) != 0)
+        return {};
+    QStringList completions;
+    for (int i = 0; i < stat.nr_prediction && completions.size() < max; ++i) {
+        const QString text = anthyText([&](char *buffer, int size) {
+            return anthy_get_prediction(context_, i, buffer, size);
+        });
+        if (text.isEmpty() || completions.contains(text))
+            continue;
+        completions.append(text);
+        predictionIndices_.append(i);
+    }
+    return completions;
+}
+
+void AnthyConverter::commitPrediction(int index)
+{
+    if (context_ && index >= 0 && index < predictionIndices_.size())
+        anthy_commit_prediction(context_, predictionIndices_[index]);
+    predictionIndices_.clear();
+}
+
 QList<ConversionSegment> AnthyConverter::readSegments()
 {
     anthyIndices_.clear();
@@ -184,6 +241,7 @@ QList<ConversionSegment> AnthyConverter::readSegments()
             return {};
         ConversionSegment result;
         result.reading = segmentText(context_, segment, NTH_UNCONVERTED_CANDIDATE);
+
         QList<int> indices;
         QSet<QString> seen;
         const auto offer = [&](const QString &candidate, int index) {
@@ -205,6 +263,18 @@ QList<ConversionSegment> AnthyConverter::readSegments()
             offer(result.reading, NTH_UNCONVERTED_CANDIDATE);
         segments.append(result);
         anthyIndices_.append(indices);
+    }
+    // Anthy saw half-width letters where the reading had full-width ones: the segment readings
+    // are given back in the reading's own characters when they still line up with it.
+    qsizetype total = 0;
+    for (const ConversionSegment &segment : std::as_const(segments))
+        total += segment.reading.size();
+    if (!widened_.isEmpty() && total == widened_.size()) {
+        qsizetype start = 0;
+        for (ConversionSegment &segment : segments) {
+            segment.reading = widened_.mid(start, segment.reading.size());
+            start += segment.reading.size();
+        }
     }
     return segments;
 }

@@ -13,6 +13,9 @@ namespace pelisato {
 // keeps what it learnt under the user's home. When Anthy cannot start (no dictionary) the
 // converter is unavailable and says why once on standard error.
 //
+// Full-width Latin letters reach Anthy in half width (Anthy leaks memory on every conversion of
+// a full-width letter); its candidates hold every width of them either way.
+//
 // Kanji and full-width katakana in the reading convert too: katakana is read as the hiragana
 // it stands for, and kanji are read back into kana by Anthy's reconversion, so "漢字" offers
 // 漢字, 感じ and the other words read かんじ.
@@ -36,6 +39,8 @@ public:
     QList<ConversionSegment> convert(const QString &reading) override;
     QList<ConversionSegment> resizeSegment(int index, int delta) override;
     void commit(const QList<int> &chosen) override;
+    QStringList predict(const QString &reading, int max) override;
+    void commitPrediction(int index) override;
 
 private:
     QList<ConversionSegment> readSegments();
@@ -47,6 +52,11 @@ private:
     // The text given to convert() when it held kanji, offered whole when Anthy reads it as one
     // segment but cannot give it back.
     QString original_;
+    // The reading as given, when Anthy was handed its full-width letters in half width: the
+    // segment readings are given back in the characters of this one.
+    QString widened_;
+    // Anthy's prediction number behind each completion offered by the last predict().
+    QList<int> predictionIndices_;
     bool converting_ = false;
 };
 

@@ -4,6 +4,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScreen>
+#include <QWheelEvent>
 
 namespace pelisato {
 
@@ -21,30 +22,67 @@ CandidateList::CandidateList(QWidget *parent)
     // The text area must keep the focus while the user picks a candidate.
     setAttribute(Qt::WA_ShowWithoutActivating);
     setFocusPolicy(Qt::NoFocus);
+    // A window takes the application's font unless told to take its parent's: the list reads
+    // as part of the keyboard in the keys' font and size.
+    setAttribute(Qt::WA_WindowPropagation);
     setBackgroundRole(QPalette::Base);
     setAutoFillBackground(true);
 }
 
 void CandidateList::setCandidates(const QStringList &candidates, int current)
 {
-    candidates_ = candidates;
-    current_ = candidates_.isEmpty() ? -1 : qBound(0, current, int(candidates_.size()) - 1);
-    pressedRow_ = -1;
+    if (candidates != candidates_) {
+        candidates_ = candidates;
+        measure();
+        current_ = -1;
+    }
+    current =
+        current < 0 || candidates_.isEmpty() ? -1 : qMin(current, int(candidates_.size()) - 1);
+    if (current == current_ && size() == sizeHint())
+        return; // nothing to redraw: typing or moving the caret often changes nothing here
+    current_ = current;
+    pressedPart_ = Nothing;
+    resize(sizeHint());
+    update();
+}
+
+void CandidateList::setNumbered(bool numbered)
+{
+    numbered_ = numbered;
+    measure();
     resize(sizeHint());
     update();
 }
 
 void CandidateList::setCurrentIndex(int index)
 {
-    if (index < 0 || index >= candidates_.size() || index == current_)
-        return;
-    const int oldPage = pageStart();
-    current_ = index;
-    if (pageStart() != oldPage) {
-        pressedRow_ = -1;
+    if (index >= 0 && index < candidates_.size())
+        setCandidates(candidates_, index);
+}
+
+void CandidateList::measure()
+{
+    // The widest candidate of any page keeps the width steady while paging; measured once per
+    // list, since measuring 70 candidates at every page would cost more than the page itself.
+    const QFontMetrics metrics = fontMetrics();
+    textWidth_ = 0;
+    for (const QString &candidate : std::as_const(candidates_))
+        textWidth_ = qMax(textWidth_, metrics.horizontalAdvance(candidate));
+    if (hasPageLine()) {
+        const QString count =
+            QStringLiteral("%1/%2").arg(candidates_.size()).arg(candidates_.size());
+        textWidth_ =
+            qMax(textWidth_, 3 * rowHeight() + metrics.horizontalAdvance(count) - numberWidth());
+    }
+}
+
+void CandidateList::changeEvent(QEvent *event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::FontChange) {
+        measure();
         resize(sizeHint());
     }
-    update();
 }
 
 int CandidateList::pageStart() const
@@ -52,19 +90,20 @@ int CandidateList::pageStart() const
     return current_ < 0 ? 0 : current_ / pageSize * pageSize;
 }
 
-int CandidateList::rowsShown() const
+int CandidateList::rowCount() const
 {
     return qMin(pageSize, int(candidates_.size()) - pageStart());
 }
 
 int CandidateList::rowHeight() const
 {
-    return fontMetrics().height() + padding;
+    return fontMetrics().height() + 2 * padding;
 }
 
 int CandidateList::numberWidth() const
 {
-    return fontMetrics().horizontalAdvance(QStringLiteral("9.")) + 2 * padding;
+    return numbered_ ? fontMetrics().horizontalAdvance(QStringLiteral("9.")) + 2 * padding
+                     : padding;
 }
 
 bool CandidateList::hasPageLine() const
@@ -77,20 +116,24 @@ QRect CandidateList::rowRect(int row) const
     return QRect(margin, margin + row * rowHeight(), width() - 2 * margin, rowHeight());
 }
 
+QRect CandidateList::pageUpRect() const
+{
+    if (!hasPageLine())
+        return QRect();
+    const QRect line = rowRect(rowCount());
+    return QRect(line.left(), line.top(), line.height() * 3 / 2, line.height());
+}
+
+QRect CandidateList::pageDownRect() const
+{
+    const QRect up = pageUpRect();
+    return up.isNull() ? QRect() : up.translated(up.width(), 0);
+}
+
 QSize CandidateList::sizeHint() const
 {
-    const QFontMetrics metrics = fontMetrics();
-    int textWidth = 0;
-    // The widest candidate of any page keeps the width steady while paging.
-    for (const QString &candidate : candidates_)
-        textWidth = qMax(textWidth, metrics.horizontalAdvance(candidate));
-    if (hasPageLine())
-        textWidth =
-            qMax(textWidth,
-                 metrics.horizontalAdvance(
-                     QStringLiteral("%1/%2").arg(candidates_.size()).arg(candidates_.size())));
-    const int rows = qMax(1, rowsShown()) + (hasPageLine() ? 1 : 0);
-    return QSize(numberWidth() + textWidth + 2 * padding + 2 * margin,
+    const int rows = qMax(1, rowCount()) + (hasPageLine() ? 1 : 0);
+    return QSize(numberWidth() + textWidth_ + 2 * padding + 2 * margin,
                  rows * rowHeight() + 2 * margin);
 }
 
@@ -114,8 +157,10 @@ void CandidateList::showUnder(const QRect &segment)
         position.setY(qMax(area.top(), qMin(position.y(), area.bottom() + 1 - height())));
     }
     move(position);
-    show();
-    raise();
+    if (!isVisible()) {
+        show();
+        raise();
+    }
 }
 
 void CandidateList::paintEvent(QPaintEvent *)
@@ -125,53 +170,83 @@ void CandidateList::paintEvent(QPaintEvent *)
     painter.setPen(colours.color(QPalette::Mid));
     painter.drawRect(rect().adjusted(0, 0, -1, -1));
     const int start = pageStart();
-    for (int row = 0; row < rowsShown(); ++row) {
+    for (int row = 0; row < rowCount(); ++row) {
         const QRect line = rowRect(row);
         const bool highlighted = start + row == current_;
         if (highlighted)
             painter.fillRect(line, colours.color(QPalette::Highlight));
-        painter.setPen(
-            colours.color(highlighted ? QPalette::HighlightedText : QPalette::PlaceholderText));
-        const QRect numberRect(line.left() + padding, line.top(), numberWidth() - padding,
-                               line.height());
-        painter.drawText(numberRect, Qt::AlignLeft | Qt::AlignVCenter,
-                         QStringLiteral("%1.").arg(row + 1));
+        if (numbered_) {
+            painter.setPen(
+                colours.color(highlighted ? QPalette::HighlightedText : QPalette::PlaceholderText));
+            const QRect numberRect(line.left() + padding, line.top(), numberWidth() - padding,
+                                   line.height());
+            painter.drawText(numberRect, Qt::AlignLeft | Qt::AlignVCenter,
+                             QStringLiteral("%1.").arg(row + 1));
+        }
         painter.setPen(colours.color(highlighted ? QPalette::HighlightedText : QPalette::Text));
         const QRect textRect = line.adjusted(numberWidth(), 0, -padding, 0);
         painter.drawText(textRect, Qt::AlignLeft | Qt::AlignVCenter, candidates_[start + row]);
     }
     if (hasPageLine()) {
+        painter.setPen(colours.color(QPalette::ButtonText));
+        for (const auto &[arrowRect, arrow] :
+             {std::pair{pageUpRect(), u'▲'}, std::pair{pageDownRect(), u'▼'}}) {
+            painter.fillRect(arrowRect.adjusted(1, 1, -1, -1), colours.color(QPalette::Button));
+            painter.drawText(arrowRect, Qt::AlignCenter, QString(QChar(arrow)));
+        }
         painter.setPen(colours.color(QPalette::PlaceholderText));
-        const QRect line = rowRect(rowsShown()).adjusted(0, 0, -padding, 0);
+        const QRect line = rowRect(rowCount()).adjusted(0, 0, -padding, 0);
         painter.drawText(line, Qt::AlignRight | Qt::AlignVCenter,
                          QStringLiteral("%1/%2").arg(current_ + 1).arg(candidates_.size()));
     }
 }
 
-int CandidateList::rowAt(const QPoint &point) const
+int CandidateList::partAt(const QPoint &point) const
 {
-    for (int row = 0; row < rowsShown(); ++row) {
+    for (int row = 0; row < rowCount(); ++row) {
         if (rowRect(row).contains(point))
             return row;
     }
-    return -1;
+    if (pageUpRect().contains(point))
+        return PageUp;
+    if (pageDownRect().contains(point))
+        return PageDown;
+    return Nothing;
 }
 
 void CandidateList::mousePressEvent(QMouseEvent *event)
 {
-    pressedRow_ = event->button() == Qt::LeftButton ? rowAt(event->position().toPoint()) : -1;
+    pressedPart_ =
+        event->button() == Qt::LeftButton ? partAt(event->position().toPoint()) : Nothing;
     event->accept();
 }
 
 void CandidateList::mouseReleaseEvent(QMouseEvent *event)
 {
     event->accept();
-    const int row = pressedRow_;
-    pressedRow_ = -1;
-    // A click is a press and a release on the same row; dragging off it chooses nothing.
-    if (event->button() != Qt::LeftButton || row < 0 || rowAt(event->position().toPoint()) != row)
+    const int part = pressedPart_;
+    pressedPart_ = Nothing;
+    // A click is a press and a release on the same part; dragging off it chooses nothing.
+    if (event->button() != Qt::LeftButton || part == Nothing ||
+        partAt(event->position().toPoint()) != part)
         return;
-    Q_EMIT candidateChosen(pageStart() + row);
+    if (part == PageUp || part == PageDown)
+        Q_EMIT pageRequested(part == PageUp ? -1 : 1);
+    else
+        Q_EMIT candidateChosen(pageStart() + part);
+}
+
+void CandidateList::wheelEvent(QWheelEvent *event)
+{
+    event->accept();
+    if (!hasPageLine())
+        return;
+    // One notch (120) turns one page; a touchpad's small steps add up to one.
+    wheelAngle_ += event->angleDelta().y();
+    const int notches = wheelAngle_ / 120;
+    wheelAngle_ -= notches * 120;
+    if (notches != 0)
+        Q_EMIT pageRequested(-notches);
 }
 
 } // namespace pelisato

@@ -1,24 +1,32 @@
 #pragma once
 
+#include "ime/inputmethod.h"
+
 #include <QStringList>
 #include <QWidget>
 
 namespace pelisato {
 
 // The popup list of the candidates of the segment being converted. It shows one page of
-// candidates numbered from 1, the current one highlighted, and reports a click; it never
-// takes the keyboard focus, so the text area keeps converting.
+// candidates numbered from 1, the current one highlighted, and under a long list a page line
+// with page arrows (▲ ▼) and "2/70"; it reports a click on a row, and a click on an arrow or
+// the wheel as a page to turn. It never takes the keyboard focus, so the text area keeps
+// converting. Its text is in the font of the widget it belongs to (the keys' font). The
+// suggestion list is one too, without numbers and possibly with no row highlighted.
 class CandidateList final : public QWidget
 {
     Q_OBJECT
 public:
     // Candidates shown on one page.
-    static constexpr int pageSize = 9;
+    static constexpr int pageSize = InputMethod::candidatePageSize;
 
     explicit CandidateList(QWidget *parent = nullptr);
 
-    // Shows candidates with current highlighted, on the page that holds current.
+    // Shows candidates with current highlighted (-1: none), on the page that holds current.
     void setCandidates(const QStringList &candidates, int current);
+
+    // Whether the rows show their numbers 1 to 9 (on by default).
+    void setNumbered(bool numbered);
 
     // Highlights candidate index, turning the page when needed.
     void setCurrentIndex(int index);
@@ -27,8 +35,9 @@ public:
     QStringList candidates() const { return candidates_; }
     int currentIndex() const { return current_; }
 
-    // Index of the first candidate of the page shown.
+    // Index of the first candidate of the page shown, and the rows it shows.
     int pageStart() const;
+    int rowCount() const;
 
     // Opens the list with its top-left corner at position (global coordinates), moved as
     // needed to stay on the screen.
@@ -41,27 +50,42 @@ public:
     // Where row (0 to pageSize - 1 of the page shown) lies, in the list's own coordinates.
     QRect rowRect(int row) const;
 
+    // Where the page arrows lie (empty when the list has one page).
+    QRect pageUpRect() const;
+    QRect pageDownRect() const;
+
     QSize sizeHint() const override;
 
 Q_SIGNALS:
     // The user clicked candidate index (an index into candidates()).
     void candidateChosen(int index);
 
+    // The user asked for another page: a page arrow or the wheel (negative: back).
+    void pageRequested(int pages);
+
 protected:
     void paintEvent(QPaintEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
+    void wheelEvent(QWheelEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
 private:
-    int rowsShown() const;
+    // What a point of the list is: a row (0 to 8), a page arrow, or nothing.
+    enum Part { PageUp = -3, PageDown = -2, Nothing = -1 };
+
     int rowHeight() const;
     int numberWidth() const;
     bool hasPageLine() const;
-    int rowAt(const QPoint &point) const;
+    int partAt(const QPoint &point) const;
+    void measure();
 
     QStringList candidates_;
     int current_ = -1;
-    int pressedRow_ = -1;
+    int textWidth_ = 0; // of the widest candidate or the page line
+    int pressedPart_ = Nothing;
+    int wheelAngle_ = 0; // wheel turned but not yet a whole notch
+    bool numbered_ = true;
 };
 
 } // namespace pelisato

@@ -86,6 +86,22 @@ void Conversion::selectCandidate(int i)
     chosen_[current_] = i;
 }
 
+void Conversion::chooseText(const QString &text)
+{
+    if (!active_ || text.isEmpty())
+        return;
+    QStringList &candidates = segments_[current_].candidates;
+    if (!candidates.contains(text))
+        candidates.append(text);
+    chosen_[current_] = int(candidates.indexOf(text));
+}
+
+void Conversion::setCurrentSegment(int i)
+{
+    if (active_ && i >= 0 && i < segments_.size())
+        current_ = i;
+}
+
 void Conversion::nextSegment()
 {
     if (active_ && current_ + 1 < segments_.size())
@@ -194,14 +210,44 @@ int Conversion::candidateIndex() const
     return chosen_[current_];
 }
 
-QString Conversion::commit()
+QString Conversion::commit(bool learn)
 {
     if (!active_)
         return QString();
     const QString result = text();
-    converter_.commit(chosen_);
+    if (learn)
+        converter_.commit(chosen_);
     clear();
     return result;
+}
+
+QString Conversion::commitFirstSegment()
+{
+    if (!active_)
+        return QString();
+    if (segments_.size() == 1)
+        return commit();
+    const QString first = segments_[0].candidates[chosen_[0]];
+    const QList<ConversionSegment> rest = segments_.mid(1);
+    const QList<int> restChosen = chosen_.mid(1);
+    QString restReading;
+    for (const ConversionSegment &segment : rest)
+        restReading += segment.reading;
+    // The engine learns from a whole conversion: the first segment is converted alone and
+    // its choice committed.
+    const QList<ConversionSegment> alone = converter_.convert(segments_[0].reading);
+    const int choice = alone.size() == 1 ? int(alone[0].candidates.indexOf(first)) : -1;
+    if (choice >= 0)
+        converter_.commit({choice});
+    if (start(restReading) && sameReadings(segments_, rest)) {
+        for (int i = 0; i < segments_.size(); ++i) {
+            const int index =
+                int(segments_[i].candidates.indexOf(rest[i].candidates.value(restChosen[i])));
+            if (index >= 0)
+                chosen_[i] = index;
+        }
+    }
+    return first;
 }
 
 QString Conversion::cancel()

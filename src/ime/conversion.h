@@ -28,9 +28,14 @@ public:
     // Chooses candidate i of the current segment (a click in the candidate list).
     void selectCandidate(int i);
 
-    // Moves the current segment right / left (no wrap).
+    // Chooses text for the current segment (F6 to F10): one of its candidates, or a candidate
+    // of its own added to the segment's list.
+    void chooseText(const QString &text);
+
+    // Moves the current segment right / left (no wrap), or to segment i.
     void nextSegment();
     void previousSegment();
+    void setCurrentSegment(int i);
 
     // Makes the current segment cover one reading character more / less; the segments after
     // it are redone. Nothing happens at the limits (last segment, one character).
@@ -57,9 +62,14 @@ public:
     QStringList candidates() const;
     int candidateIndex() const;
 
-    // Ends the conversion with the chosen candidates (the engine learns); returns text(), or
-    // an empty text when no conversion is active.
-    QString commit();
+    // Ends the conversion with the chosen candidates, the engine learning them when learn;
+    // returns text(), or an empty text when no conversion is active.
+    QString commit(bool learn = true);
+
+    // Commits the first segment alone (the engine learns it) and goes on converting the rest,
+    // whose choices stand where the engine splits it as before; returns the first segment's
+    // text. With one segment it commits everything.
+    QString commitFirstSegment();
 
     // Ends the conversion without choosing; returns the reading.
     QString cancel();

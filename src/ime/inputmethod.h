@@ -24,8 +24,12 @@ struct KeyModifiers
 
 // The built-in input method of the text area, without a screen: it turns keys (virtual-key
 // codes of the Japanese layout) into a composition in one of five modes, edits it, converts it
-// whole with F6 to F10 and to kanji with Space, and commits it. Committed text leaves through
-// committed(); the text area turns it into key-presses.
+// with F6 to F10 and to kanji with Space, offers suggestions while composing, and commits it.
+// Committed text leaves through committed(); the text area turns it into key-presses.
+//
+// Its work is split by concern: inputmethod.cpp (state and the key dispatch), composing.cpp
+// (keys while composing), functionkeys.cpp (F6 to F10), conversionkeys.cpp (keys while
+// converting) and suggestions.cpp (completions from the converter's prediction).
 class InputMethod final : public QObject
 {
     Q_OBJECT
@@ -38,6 +42,12 @@ public:
         FullAlphanumeric = 7,
         HalfAlphanumeric = 8
     };
+
+    // Candidates on one page of the candidate list (numbered 1 to 9).
+    static constexpr int candidatePageSize = 9;
+
+    // Suggestions shown at most.
+    static constexpr int maxSuggestions = 9;
 
     // An engine converting with converter (may be null: Space then leaves the reading).
     explicit InputMethod(KanaKanjiConverter *converter = nullptr, QObject *parent = nullptr);
@@ -86,11 +96,35 @@ public:
     // Chooses candidate index of the current segment (a click in the candidate list).
     void selectCandidate(int index);
 
-    // Enters one character at the caret (a conversion in progress is committed first).
-    void setString(const QString &character);
+    // Turns the candidate list by pages (negative: back), wrapping around at either end; the
+    // candidate on the same row of the new page is chosen.
+    void turnCandidatePage(int pages);
 
-    // Commits everything composed or converted.
+    // Enters text at the caret (a conversion in progress is committed first). NUL and other
+    // control characters are dropped, as a text box drops them.
+    void setString(const QString &text);
+
+    // Commits everything composed or converted, as the user chose it: the converter learns.
     void commit();
+
+    // Commits everything as it stands without teaching the converter (a mouse press in the
+    // text area, the focus leaving it): the user chose nothing.
+    void forceCommit();
+
+    // Suggestions: completions of the composition from the converter's prediction, asked for
+    // after each key has been handled (a queued call), never while converting.
+    bool suggestionsEnabled() const { return suggestionsEnabled_; }
+    void setSuggestionsEnabled(bool enabled);
+
+    // The suggestions shown (at most maxSuggestions) and the one stepped to with Tab (-1: none).
+    QStringList suggestions() const { return suggestions_; }
+    int suggestionIndex() const { return suggestionIndex_; }
+
+    // Commits suggestion index in place of the composition (a click in the suggestion list).
+    void chooseSuggestion(int index);
+
+    // Asks the converter for suggestions now; the queued call after a key lands here.
+    void updateSuggestions();
 
     // Drops the composition.
     void cancel();
@@ -105,8 +139,14 @@ Q_SIGNALS:
     // Space found no way to convert (no engine, or the engine failed); the reading stays.
     void conversionUnavailable();
 
+    // The suggestions or the one stepped to changed.
+    void suggestionsChanged();
+
+    // Suggestions are wanted and there is no converter yet: a receiver may set one now.
+    void converterNeeded();
+
 private:
-    // One character of the composition and the keys that typed it.
+    // One character (code point) of the composition and the keys that typed it.
     struct Element
     {
         QString text;
@@ -114,24 +154,41 @@ private:
         bool alphanumeric = false; // typed as letters, not as kana (F6 reads it as romaji)
     };
 
+    // composing.cpp
     bool processWithoutComposition(int virtualKey, KeyModifiers modifiers);
     bool processComposing(int virtualKey, KeyModifiers modifiers);
-    bool processConverting(int virtualKey, KeyModifiers modifiers);
     bool typeCharacterKey(int virtualKey, KeyModifiers modifiers);
     void feedLetter(QChar letter);
     void insertKana(const QString &kana, const QString &raw);
-    void insertLiteral(QChar character);
+    void insertLiteral(QChar character, bool asTyped);
     void insertElement(const Element &element);
     void finalizePending();
     void resolvePendingOnce();
-    void startConversion();
-    void backToReading();
-    void commitConversion();
-    void convertWhole(int functionKey);
     QString kanaForm(const QString &kana) const;
     QString pendingShown() const;
+    // functionkeys.cpp
+    void convertWhole(int functionKey);
+    void convertSegment(int functionKey);
+    void advanceFunctionCycle(int functionKey, const QList<Element> &source);
+    QList<Element> functionConversion(const QList<Element> &source, int functionKey) const;
+    // conversionkeys.cpp
+    bool processConverting(int virtualKey, KeyModifiers modifiers);
+    void startConversion();
+    void backToReading();
+    void commitConversion(bool learn);
+    void commitFirstSegment();
+    void chooseOnPage(int row);
+    QList<Element> segmentElements(int segment) const;
+    // suggestions.cpp
+    bool processSuggestionKey(int virtualKey, KeyModifiers modifiers);
+    void requestSuggestions();
+    void clearSuggestions();
+    // inputmethod.cpp
+    static QStringList characters(const QString &text);
+    static QString readingOf(const QList<Element> &elements);
+    void commitComposition(bool learn);
     void clearComposition();
-    void changed() { Q_EMIT compositionChanged(); }
+    void changed();
 
     KanaKanjiConverter *converter_;
     const RomajiTable *table_;
@@ -146,6 +203,12 @@ private:
     int lastFunctionKey_ = 0;       // F6..F10 pressed last, 0 after any other key
     int functionCycle_ = 0;         // presses of that key in a row, minus one
     QList<Element> functionSource_; // the composition before the first of those presses
+    bool latin_ = false;            // a Shift-letter made the following letters Latin until commit
+    bool suggestionsEnabled_ = true;
+    bool suggestionsQueued_ = false;
+    QString suggestedReading_; // the reading the suggestions were asked for
+    QStringList suggestions_;
+    int suggestionIndex_ = -1;
 };
 
 } // namespace pelisato

@@ -34,6 +34,13 @@ public:
 
     // Ends the conversion with the candidate chosen for each segment, so the engine can learn.
     virtual void commit(const QList<int> &chosen) = 0;
+
+    // Up to max completions of reading that the engine predicts (words it knows or learnt),
+    // best first; none when it cannot predict.
+    virtual QStringList predict(const QString & /*reading*/, int /*max*/) { return {}; }
+
+    // The user chose completion index of the last predict(), so the engine can learn.
+    virtual void commitPrediction(int /*index*/) {}
 };
 
 } // namespace pelisato

@@ -1,5 +1,7 @@
 #include "ime/romajitable.h"
 
+#include "text/kanaconvert.h"
+
 #include <QStringList>
 
 namespace pelisato {
@@ -48,6 +50,64 @@ const RomajiRule *RomajiTable::rule(const QString &input) const
 bool RomajiTable::isPrefixOfLonger(const QString &input) const
 {
     return prefixes_.contains(input);
+}
+
+void RomajiTable::resolveOnce(QString &pending, QList<RomajiPiece> &out) const
+{
+    if (pending.isEmpty())
+        return;
+    const RomajiRule *found = rule(pending);
+    // A rule must leave fewer letters than it took, or resolving would never end.
+    if (found && found->next.size() < pending.size()) {
+        out.append({found->output, pending.left(pending.size() - found->next.size()), false});
+        pending = found->next;
+        return;
+    }
+    for (QChar c : std::as_const(pending))
+        out.append({QString(c), QString(c), true});
+    pending.clear();
+}
+
+void RomajiTable::feed(QString &pending, QChar letter, QList<RomajiPiece> &out) const
+{
+    for (;;) {
+        const QString s = pending + letter;
+        if (isPrefixOfLonger(s)) {
+            pending = s;
+            return;
+        }
+        if (const RomajiRule *found = rule(s); found && found->next.size() < s.size()) {
+            out.append({found->output, s.left(s.size() - found->next.size()), false});
+            pending = found->next;
+            return;
+        }
+        if (pending.isEmpty()) {
+            out.append({QString(letter), QString(letter), true});
+            return;
+        }
+        resolveOnce(pending, out);
+    }
+}
+
+QString RomajiTable::toHiragana(const QString &raw) const
+{
+    QList<RomajiPiece> pieces;
+    QString pending;
+    for (QChar c : raw) {
+        if (c.isLetter() && c.unicode() < 0x80) {
+            feed(pending, c.toLower(), pieces);
+        } else {
+            while (!pending.isEmpty())
+                resolveOnce(pending, pieces);
+            pieces.append({QString(c), QString(c), true});
+        }
+    }
+    while (!pending.isEmpty())
+        resolveOnce(pending, pieces);
+    QString result;
+    for (const RomajiPiece &piece : std::as_const(pieces))
+        result += piece.literal ? ToFullWidth(piece.kana) : piece.kana;
+    return result;
 }
 
 } // namespace pelisato

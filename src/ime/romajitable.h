@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QHash>
+#include <QList>
 #include <QString>
 #include <QStringView>
 
@@ -13,6 +14,14 @@ struct RomajiRule
     QString input;
     QString output;
     QString next;
+};
+
+// What romaji gives: kana with the letters that typed them, or letters that made no kana.
+struct RomajiPiece
+{
+    QString kana;
+    QString raw;
+    bool literal = false;
 };
 
 // The romaji table, kept as data: one rule per line, "input output [next]" separated by blanks;
@@ -31,6 +40,17 @@ public:
 
     // Whether some rule's input is longer than input and starts with it.
     bool isPrefixOfLonger(const QString &input) const;
+
+    // Adds letter to the letters pending; what it completes goes to out, what may still grow
+    // stays pending.
+    void feed(QString &pending, QChar letter, QList<RomajiPiece> &out) const;
+
+    // Resolves the pending letters one step (their best rule, or the letters as they are).
+    void resolveOnce(QString &pending, QList<RomajiPiece> &out) const;
+
+    // Hiragana of letters read as romaji; other characters and letters that make no kana come
+    // out in full width.
+    QString toHiragana(const QString &raw) const;
 
     // Number of rules.
     int size() const { return int(rules_.size()); }

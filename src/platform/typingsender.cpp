@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "platform/typingsender.h"
 
 #include "platform/textsendaction.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "platform/x11textsender.h"
 
 #include "platform/keybatches.h"
@@ -14,6 +15,7 @@
 #include <vector>
 
 // Xlib's macros (KeyPress, None, Bool ...) clash with Qt names: its headers come last.
+#include <X11/XKBlib.h>
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/extensions/XTest.h>
@@ -79,75 +81,84 @@ bool isOwnWindow(WindowId window)
     return false;
 }
 
-// The keyboard map of the keycodes from first to last, as the server holds it.
-struct KeyboardMap
+// The spare keys: keycodes that have no keysym.
+std::vector<KeyCode> spareKeys(Display *display)
 {
-    KeyCode first = 0;
-    int count = 0;
-    int perKey = 0;
-    std::vector<KeySym> keysyms;
-
-    KeyboardMap(Display *display, KeyCode from, KeyCode to) : first(from), count(to - from + 1)
-    {
-        KeySym *map = XGetKeyboardMapping(display, first, count, &perKey);
-        if (map) {
-            keysyms.assign(map, map + std::size_t(count) * std::size_t(perKey));
-            XFree(map);
-        }
+    std::vector<KeyCode> spares;
+    XkbDescPtr xkb = XkbGetMap(display, XkbKeySymsMask, XkbUseCoreKbd);
+    if (!xkb)
+        return spares;
+    for (int code = xkb->min_key_code; code <= xkb->max_key_code; ++code) {
+        if (XkbKeyNumSyms(xkb, code) == 0)
+            spares.push_back(KeyCode(code));
     }
+    XkbFreeKeyboard(xkb, 0, True);
+    return spares;
+}
 
-    bool isEmpty(KeyCode code) const
-    {
-        for (int i = 0; i < perKey; ++i) {
-            if (keysyms[std::size_t(code - first) * std::size_t(perKey) + std::size_t(i)] !=
-                NoSymbol)
-                return false;
-        }
-        return true;
-    }
-};
-
-// Puts one batch's characters on the spare keys in one map change and restores the map, in one
-// change, when it ends, however the typing ended.
+// Puts one batch's characters on the spare keys in one map change and takes them off again,
+// in one change, however the typing ends. The change goes through XKB: it covers the keycodes
+// from the first to the last spare key used, and the keys between them are written back in
+// their own XKB form (the core request would fold their groups into its columns).
 class SpareKeyMapping
 {
 public:
-    SpareKeyMapping(Display *display, const KeyboardMap &map, const std::vector<KeyCode> &spares,
+    SpareKeyMapping(Display *display, const std::vector<KeyCode> &spares,
                     const QList<std::uint32_t> &keysyms)
-        : display_(display), first_(spares.front()),
-          count_(spares[keysyms.size() - 1] - first_ + 1), perKey_(map.perKey)
+        : display_(display), spares_(spares.begin(), spares.begin() + keysyms.size())
     {
-        const auto offset = std::size_t(first_ - map.first) * std::size_t(perKey_);
-        original_.assign(map.keysyms.begin() + std::ptrdiff_t(offset),
-                         map.keysyms.begin() +
-                             std::ptrdiff_t(offset + std::size_t(count_) * std::size_t(perKey_)));
-        std::vector<KeySym> changed = original_;
-        for (qsizetype i = 0; i < keysyms.size(); ++i) {
-            const auto slot = std::size_t(spares[std::size_t(i)] - first_) * std::size_t(perKey_);
-            // The same keysym on both levels: a lone capital letter would otherwise type its
-            // small form, and Shift or Caps Lock change nothing.
-            for (int level = 0; level < std::min(perKey_, 2); ++level)
-                changed[slot + std::size_t(level)] = keysyms[i];
-        }
-        XChangeKeyboardMapping(display_, first_, perKey_, changed.data(), count_);
-        XSync(display_, False);
+        applied_ = apply(keysyms);
     }
 
     ~SpareKeyMapping()
     {
-        XChangeKeyboardMapping(display_, first_, perKey_, original_.data(), count_);
-        XSync(display_, False);
+        if (applied_)
+            apply({});
     }
 
     SpareKeyMapping(const SpareKeyMapping &) = delete;
     SpareKeyMapping &operator=(const SpareKeyMapping &) = delete;
 
+    // Whether the characters are on the keys.
+    bool applied() const { return applied_; }
+
 private:
+    // Gives spare key i keysyms[i] on one level, or no keysym when keysyms is empty.
+    bool apply(const QList<std::uint32_t> &keysyms)
+    {
+        XkbDescPtr xkb = XkbGetMap(display_, XkbKeyTypesMask | XkbKeySymsMask, XkbUseCoreKbd);
+        if (!xkb)
+            return false;
+        XkbMapChangesRec changes{};
+        bool changed = true;
+        for (std::size_t i = 0; i < spares_.size() && changed; ++i) {
+            const KeyCode key = spares_[i];
+            if (keysyms.isEmpty()) {
+                changed =
+                    XkbChangeTypesOfKey(xkb, key, 0, XkbGroup1Mask, nullptr, &changes) == Success;
+                continue;
+            }
+            // One level: a capital letter stays a capital, whatever Shift or Caps Lock say.
+            int oneLevel = XkbOneLevelIndex;
+            changed =
+                XkbChangeTypesOfKey(xkb, key, 1, XkbGroup1Mask, &oneLevel, &changes) == Success;
+            KeySym *syms = changed ? XkbResizeKeySyms(xkb, key, 1) : nullptr;
+            changed = syms != nullptr;
+            if (syms)
+                syms[0] = keysyms[qsizetype(i)];
+        }
+        changes.changed |= XkbKeySymsMask;
+        changes.first_key_sym = spares_.front();
+        changes.num_key_syms = spares_.back() - spares_.front() + 1;
+        changed = changed && XkbChangeMap(display_, xkb, &changes);
+        XkbFreeKeyboard(xkb, 0, True);
+        XSync(display_, False);
+        return changed;
+    }
+
     Display *display_;
-    KeyCode first_;
-    int count_;
-    int perKey_;
-    std::vector<KeySym> original_;
+    std::vector<KeyCode> spares_;
+    bool applied_ = false;
 };
 
 } // namespace
@@ -260,24 +271,16 @@ TextSender::Result X11TextSender::send(const QString &text)
 
 bool X11TextSender::type(const QString &text) const
 {
-    int minCode = 0;
-    int maxCode = 0;
-    XDisplayKeycodes(display_, &minCode, &maxCode);
-    const KeyboardMap map(display_, KeyCode(minCode), KeyCode(maxCode));
-    if (map.keysyms.empty())
-        return false;
-    std::vector<KeyCode> spares;
-    for (int code = minCode; code <= maxCode; ++code) {
-        if (map.isEmpty(KeyCode(code)))
-            spares.push_back(KeyCode(code));
-    }
+    const std::vector<KeyCode> spares = spareKeys(display_);
     const KeyCode returnCode = XKeysymToKeycode(display_, keysym::Return);
     const KeyCode tabCode = XKeysymToKeycode(display_, keysym::Tab);
     const QList<KeyBatch> batches = planKeyBatches(text, int(spares.size()));
     if (batches.isEmpty() || returnCode == 0 || tabCode == 0)
         return false;
     for (const KeyBatch &batch : batches) {
-        const SpareKeyMapping mapping(display_, map, spares, batch.spareKeysyms);
+        const SpareKeyMapping mapping(display_, spares, batch.spareKeysyms);
+        if (!mapping.applied())
+            return false;
         std::this_thread::sleep_for(mapSettleTime);
         for (const std::uint32_t sym : batch.presses) {
             KeyCode code = sym == keysym::Return ? returnCode : sym == keysym::Tab ? tabCode : 0;

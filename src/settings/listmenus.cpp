@@ -6,11 +6,11 @@ namespace pelisato {
 
 using namespace Qt::StringLiterals;
 
-QStringList listLines(const QString &text)
+QStringList listLines(const QString &text, qsizetype limit)
 {
     QStringList lines;
     qsizetype start = 0;
-    while (start < text.size() && lines.size() < maxListItems) {
+    while (start < text.size() && lines.size() < limit) {
         qsizetype end = start;
         while (end < text.size() && text[end] != u'\r' && text[end] != u'\n')
             ++end;
@@ -20,6 +20,11 @@ QStringList listLines(const QString &text)
         start = end + 1;
     }
     return lines;
+}
+
+QString shortenedForCaption(const QString &line)
+{
+    return line.size() > maxCaptionLength ? line.left(maxCaptionLength) + u'…' : line;
 }
 
 QString browserCaption(const QString &line)

@@ -20,9 +20,16 @@ namespace pelisato {
 // would make a menu no screen can show and that takes minutes to build.
 inline constexpr int maxListItems = 1000;
 
+// Captions show at most this many characters of a line, then "…"; a menu lays out a caption
+// of a million characters for seconds. The Tag keeps the whole line.
+inline constexpr int maxCaptionLength = 256;
+
+// The line cut to maxCaptionLength characters and "…", or the line when it is short enough.
+QString shortenedForCaption(const QString &line);
+
 // The lines of a settings file: a line ends at CR LF, CR or LF; a break after the last line
-// starts no further line. At most maxListItems lines.
-QStringList listLines(const QString &text);
+// starts no further line. At most limit lines.
+QStringList listLines(const QString &text, qsizetype limit = maxListItems);
 
 // The caption of a browser entry: its name, the text before the first GS ("&" marks the
 // access key as in any caption); a lone "-" shown as "- ", so that it never is a separator.
@@ -41,7 +48,7 @@ int fillListMenu(ItemArray &menu, int first, const std::optional<QString> &file,
     int index = first;
     for (const QString &line : listLines(*file)) {
         auto &item = menu.item(index);
-        item.caption = caption(line);
+        item.caption = caption(shortenedForCaption(line));
         item.tag = line;
         item.visible = true;
         ++index;

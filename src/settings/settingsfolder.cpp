@@ -34,6 +34,15 @@ std::optional<QString> SettingsFolder::read(const QString &fileName) const
     return decodeCp932Lossy(file.readAll());
 }
 
+bool SettingsFolder::canEdit(const QString &fileName) const
+{
+    const QFileInfo info(pathOf(fileName));
+    if (!info.exists())
+        return true;
+    QFile file(info.filePath());
+    return info.isFile() && info.size() <= maxEditableSize && file.open(QIODevice::ReadOnly);
+}
+
 bool SettingsFolder::save(const QString &fileName, const QString &text) const
 {
     QDir().mkpath(folder_);

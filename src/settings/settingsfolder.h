@@ -32,6 +32,14 @@ public:
     // that start no character become U+FFFD; NUL and lone CR or LF come through as they are.
     std::optional<QString> read(const QString &fileName) const;
 
+    // Files larger than this are not loaded into a settings window, which would take tens of
+    // seconds to show 10 MB; they are not settings the windows wrote.
+    static constexpr qint64 maxEditableSize = 1024 * 1024;
+
+    // Whether a settings window may load the file and rewrite it when it closes: the file is
+    // missing, or it can be read and is no larger than maxEditableSize.
+    bool canEdit(const QString &fileName) const;
+
     // Replaces the file by text in code page 932 (a character the code page lacks becomes
     // "?"), creating the folder when needed. False when it failed; the old file is then kept.
     bool save(const QString &fileName, const QString &text) const;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "widgets/desktophelpopener.h"
 
 #include <QDesktopServices>

@@ -1,6 +1,10 @@
 #include "widgets/keyboardapp.h"
 
+#include "edit/caption.h"
 #include "platform/typingsender.h"
+#include "settings/browserwindow.h"
+#include "settings/listpopup.h"
+#include "settings/userdefwindow.h"
 #include "widgets/textarea.h"
 
 #include <QMessageBox>
@@ -13,10 +17,32 @@ KeyboardApp::KeyboardApp()
     : window_(keyboard_), keys_(window_.textArea()), keyState_(&keys_),
       output_(window_.textArea()->inputContext(), keys_, yield_),
       voicing_(keyboard_.state().keys, output_), phonePad_(keyboard_, output_, voicing_),
-      popup_(&window_), press_(keyboard_, output_, phonePad_, popup_),
+      popup_(&window_), press_(keyboard_, output_, phonePad_, popup_), text_(window_.textArea()),
+      textKeys_(text_, history_, keyState_, output_, callOuts_),
+      commands_(editMenu_, text_, clipboard_, output_, history_, textKeys_),
       sendNotice_(new SendNoticeLabel(&window_, window_.textArea())),
-      send_(new TextAreaSend(window_.textArea(), *sendNotice_, createTypingSender()))
+      send_(new TextAreaSend(window_.textArea(), *sendNotice_, createTypingSender())),
+      links_(
+          desktopLinks_, [this] { return keyboard_.state().ProgramFolder; },
+          [this] { return window_.textArea()->toPlainText(); }),
+      userDefKey_(keyboard_, press_, popup_, output_,
+                  [this] {
+                      UserDefWindow::run(settingsOf(keyboard_), MainWindow::keyboardFont(),
+                                         &window_);
+                  }),
+      wwwKey_(
+          keyboard_, press_, popup_, links_, [this] { return window_.textArea()->toPlainText(); },
+          [this] {
+              BrowserWindow::run(settingsOf(keyboard_), MainWindow::keyboardFont(), &window_);
+          })
 {
+    TextArea *area = window_.textArea();
+    area->addKeyHandler(&textKeys_);
+    textKeys_.setCommands(&commands_);
+    QObject::connect(area, &TextArea::pastingByItself, area,
+                     [this](const QString &text) { commands_.recordTextBoxPaste(text); });
+    QObject::connect(area, &QPlainTextEdit::textChanged, &window_,
+                     [this, area] { window_.setWindowTitle(textCaption(area->toPlainText())); });
     press_.setSendText([this] { send_->run(); });
     QObject::connect(&keyboard_, &Keyboard::inputModeRequested, window_.textArea(),
                      &TextArea::setInputMode);
@@ -26,12 +52,20 @@ KeyboardApp::KeyboardApp()
                      [this](int index) { press_.hovered(index); });
     QObject::connect(&window_, &MainWindow::exKeyPushed, &window_,
                      [this](int index) { voicing_.run(index); });
+    QObject::connect(&window_, &MainWindow::userDefPushed, &window_,
+                     [this](int button) { userDefKey_.pushed(button); });
+    QObject::connect(&window_, &MainWindow::wwwPushed, &window_,
+                     [this](int button) { wwwKey_.pushed(button); });
 }
 
 void KeyboardApp::start(const QString &executableFolder)
 {
     editMenu_.buildTagIndex();
     keyboard_.Load(executableFolder);
+    editFeatures_ = std::make_unique<EditFeatures>(
+        EditFeatures::Parts{window_.textArea(), editMenu_, keyState_, keys_, callOuts_,
+                            keyboard_.state().ProgramFolder});
+    editFeatures_->LoadLastQuote();
     window_.show();
     if (!keyboard_.startupWarning().isEmpty()) {
         auto *box = new QMessageBox(QMessageBox::Warning, window_.windowTitle(),

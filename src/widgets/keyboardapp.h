@@ -1,15 +1,25 @@
 #pragma once
 
 #include "core/keyboard.h"
+#include "edit/clipboard.h"
+#include "edit/desktoplinks.h"
+#include "edit/editcommands.h"
 #include "edit/editmenu.h"
+#include "edit/linklauncher.h"
+#include "edit/plaintextedittext.h"
+#include "edit/wwwkey.h"
 #include "input/keypress.h"
 #include "input/phonepad.h"
 #include "input/platformtextoutput.h"
 #include "input/textareacallouts.h"
+#include "input/textareakeys.h"
+#include "input/undohistory.h"
 #include "input/voicingkeys.h"
 #include "platform/eventyield.h"
 #include "platform/keysender.h"
 #include "platform/keystate.h"
+#include "settings/userdefkey.h"
+#include "widgets/editfeatures.h"
 #include "widgets/mainwindow.h"
 #include "widgets/optionmenupopup.h"
 #include "widgets/sendnotice.h"
@@ -33,6 +43,10 @@ public:
     EditMenu &editMenu() { return editMenu_; }
     // Where the quoted copy, the edit popup and the help plug into the text area's keys.
     TextAreaCallOuts &callOuts() { return callOuts_; }
+    UndoHistory &history() { return history_; }
+    EditCommands &editCommands() { return commands_; }
+    // Opens links and launches browser entries (the links submenu's click calls it).
+    LinkLauncher &linkLauncher() { return links_; }
 
 private:
     Keyboard keyboard_;
@@ -47,8 +61,18 @@ private:
     KeyPress press_;
     EditMenu editMenu_;
     TextAreaCallOuts callOuts_;
+    UndoHistory history_;
+    PlainTextEditText text_;
+    QtClipboard clipboard_;
+    TextAreaKeys textKeys_;
+    EditCommands commands_;
     SendNoticeLabel *sendNotice_;
     TextAreaSend *send_;
+    std::unique_ptr<EditFeatures> editFeatures_; // made at start-up, for the program's folder
+    DesktopLinks desktopLinks_;
+    LinkLauncher links_;
+    UserDefKey userDefKey_;
+    WwwKey wwwKey_;
 };
 
 } // namespace pelisato

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "widgets/sendnotice.h"
 
 #include <QTimer>

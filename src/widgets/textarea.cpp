@@ -4,9 +4,17 @@
 #include "ime/candidatelist.h"
 #include "ime/inputmethod.h"
 #include "ime/inputmethodcontext.h"
+#include "ime/suggestionsetting.h"
 #include "platform/virtualkey.h"
+#include "settings/settingsfolder.h"
 
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QCoreApplication>
+#include <QGuiApplication>
 #include <QInputMethodEvent>
+#include <QMimeData>
+#include <QPainter>
 #include <QScrollBar>
 #include <QTextBlock>
 #include <QTextLayout>
@@ -40,7 +48,8 @@ int characterOf(int virtualKey, bool ctrl)
 
 TextArea::TextArea(QWidget *parent)
     : QPlainTextEdit(parent), ime_(new InputMethod(nullptr, this)),
-      context_(std::make_unique<InputMethodContext>(*ime_)), candidates_(new CandidateList(this))
+      context_(std::make_unique<InputMethodContext>(*ime_)), candidates_(new CandidateList(this)),
+      suggestionList_(new CandidateList(this))
 {
     setObjectName(QStringLiteral("txtText"));
     setLineWrapMode(QPlainTextEdit::NoWrap);
@@ -49,12 +58,25 @@ TextArea::TextArea(QWidget *parent)
     // The program's own input method serves the text area; the desktop's would see the keys
     // before it.
     setAttribute(Qt::WA_InputMethodEnabled, false);
+    // The program keeps its own undo history; the document keeps none.
+    setUndoRedoEnabled(false);
     candidates_->setObjectName(QStringLiteral("candidateList"));
+    candidates_->setWindowTitle(QStringLiteral("Candidates"));
     candidates_->hide();
     connect(ime_, &InputMethod::committed, this, &TextArea::onCommitted);
     connect(ime_, &InputMethod::compositionChanged, this, &TextArea::showComposition);
     connect(candidates_, &CandidateList::candidateChosen, this,
             [this](int index) { ime_->selectCandidate(index); });
+    connect(candidates_, &CandidateList::pageRequested, ime_, &InputMethod::turnCandidatePage);
+    suggestionList_->setObjectName(QStringLiteral("suggestionList"));
+    suggestionList_->setWindowTitle(QStringLiteral("Suggestions"));
+    suggestionList_->setNumbered(false);
+    suggestionList_->hide();
+    ime_->setSuggestionsEnabled(suggestionsSetting(
+        SettingsFolder::forProgram(QCoreApplication::applicationDirPath() + u'/')));
+    connect(ime_, &InputMethod::suggestionsChanged, this, &TextArea::placeSuggestionList);
+    connect(ime_, &InputMethod::converterNeeded, this, &TextArea::ensureConverter);
+    connect(suggestionList_, &CandidateList::candidateChosen, ime_, &InputMethod::chooseSuggestion);
     connect(verticalScrollBar(), &QScrollBar::valueChanged, this, &TextArea::placeCandidateList);
     connect(horizontalScrollBar(), &QScrollBar::valueChanged, this, &TextArea::placeCandidateList);
 }
@@ -104,14 +126,14 @@ void TextArea::removeKeyHandler(TextAreaKeyHandler *handler)
 
 void TextArea::commitComposition()
 {
-    ime_->commit();
+    ime_->forceCommit();
 }
 
 void TextArea::keyPressEvent(QKeyEvent *event)
 {
     const std::optional<KeyStroke> stroke = keyStrokeOf(*event);
     if (!stroke) {
-        QPlainTextEdit::keyPressEvent(event);
+        passToTextBox(event);
         return;
     }
     const Qt::KeyboardModifiers modifiers = event->modifiers();
@@ -156,7 +178,7 @@ void TextArea::keyPressEvent(QKeyEvent *event)
     }
     const int character = characterOf(code, imeModifiers.ctrl);
     if (character == 0) {
-        QPlainTextEdit::keyPressEvent(keyEvent);
+        passToTextBox(keyEvent);
         return;
     }
     int c = character;
@@ -167,9 +189,79 @@ void TextArea::keyPressEvent(QKeyEvent *event)
         return;
     }
     if (c == character)
-        QPlainTextEdit::keyPressEvent(keyEvent);
+        passToTextBox(keyEvent);
     else
         insertPlainText(QString(QChar(char16_t(c))));
+}
+
+void TextArea::passToTextBox(QKeyEvent *event)
+{
+    // Qt's own editing shortcuts never act: the program's edit commands stand in for them.
+    // Shift+Insert stays the text area's own paste, which the Paste command has recorded.
+    static constexpr QKeySequence::StandardKey qtEditingKeys[] = {QKeySequence::Undo,
+                                                                  QKeySequence::Redo,
+                                                                  QKeySequence::Cut,
+                                                                  QKeySequence::Copy,
+                                                                  QKeySequence::SelectAll,
+                                                                  QKeySequence::DeleteEndOfLine,
+                                                                  QKeySequence::DeleteCompleteLine};
+    if (event->matches(QKeySequence::Paste)) {
+        if (event->key() == Qt::Key_Insert)
+            pasteByItself(QGuiApplication::clipboard()->text());
+        event->accept();
+        return;
+    }
+    // Shift+Enter breaks the line with the one line break the text holds, not U+2028.
+    if (event->matches(QKeySequence::InsertLineSeparator)) {
+        insertPlainText(QStringLiteral("\n"));
+        event->accept();
+        return;
+    }
+    // Ctrl+Back Space and Ctrl+Delete delete one character, as the typing record expects.
+    if (event->matches(QKeySequence::DeleteStartOfWord) ||
+        event->matches(QKeySequence::DeleteEndOfWord)) {
+        QKeyEvent plain(QEvent::KeyPress, event->key(), Qt::NoModifier);
+        QPlainTextEdit::keyPressEvent(&plain);
+        event->accept();
+        return;
+    }
+    for (const QKeySequence::StandardKey key : qtEditingKeys) {
+        if (event->matches(key)) {
+            event->accept();
+            return;
+        }
+    }
+    QPlainTextEdit::keyPressEvent(event);
+}
+
+void TextArea::pasteByItself(const QString &text)
+{
+    Q_EMIT pastingByItself(text);
+    QTextCursor cursor = textCursor();
+    cursor.beginEditBlock();
+    cursor.removeSelectedText();
+    cursor.insertText(text);
+    cursor.endEditBlock();
+    setTextCursor(cursor);
+    ensureCursorVisible();
+}
+
+bool TextArea::canInsertFromMimeData(const QMimeData *source) const
+{
+    return source && source->hasText() && !source->text().isEmpty();
+}
+
+void TextArea::insertFromMimeData(const QMimeData *source)
+{
+    // Missing or empty data (nothing owns the clipboard or the selection) is nothing to paste.
+    if (canInsertFromMimeData(source))
+        pasteByItself(source->text());
+}
+
+void TextArea::contextMenuEvent(QContextMenuEvent *event)
+{
+    // The keyboard's own edit popup replaces Qt's; until it is shown, nothing is.
+    event->accept();
 }
 
 void TextArea::keyReleaseEvent(QKeyEvent *event)
@@ -193,7 +285,12 @@ void TextArea::mousePressEvent(QMouseEvent *event)
 
 void TextArea::focusOutEvent(QFocusEvent *event)
 {
+    // The composition goes into the text when the focus leaves for good; a popup of the
+    // program (a menu over the text area) leaves it to be worked on.
+    if (event->reason() != Qt::PopupFocusReason)
+        commitComposition();
     candidates_->hide();
+    suggestionList_->hide();
     QPlainTextEdit::focusOutEvent(event);
 }
 
@@ -201,12 +298,14 @@ void TextArea::focusInEvent(QFocusEvent *event)
 {
     QPlainTextEdit::focusInEvent(event);
     placeCandidateList();
+    placeSuggestionList();
 }
 
 void TextArea::resizeEvent(QResizeEvent *event)
 {
     QPlainTextEdit::resizeEvent(event);
     placeCandidateList();
+    placeSuggestionList();
 }
 
 void TextArea::onCommitted(const QString &text)
@@ -223,53 +322,76 @@ void TextArea::deliverCommitted(const QString &text)
 {
     if (text.isEmpty())
         return;
-    if (preeditShown_) {
-        QInputMethodEvent clear;
-        QPlainTextEdit::inputMethodEvent(&clear);
-        preeditShown_ = false;
-    }
-    // One key-press per character, so the text area's own keyboard handling records each.
+    // One key-press per character, so the text area's own keyboard handling records each; the
+    // document is edited once, together with taking the composition away, since each edit lays
+    // the whole line out again.
+    QString entered;
+    entered.reserve(text.size());
     for (QChar ch : text) {
         int c = ch.unicode();
         for (TextAreaKeyHandler *handler : std::as_const(handlers_))
             handler->keyPress(c);
         if (c != 0)
-            insertPlainText(QString(QChar(char16_t(c))));
+            entered += QChar(char16_t(c));
     }
+    QInputMethodEvent commit;
+    commit.setCommitString(entered);
+    QPlainTextEdit::inputMethodEvent(&commit);
+    preeditShown_ = false;
 }
 
 void TextArea::showComposition()
 {
+    // During a key the composition is drawn once, when the key is done.
+    if (inKey_)
+        return;
     const QString text = ime_->compositionText();
     if (text.isEmpty() && !preeditShown_) {
         candidates_->hide();
         return;
     }
     QList<QInputMethodEvent::Attribute> attributes;
-    QTextCharFormat underlined;
-    underlined.setUnderlineStyle(QTextCharFormat::SingleUnderline);
     if (ime_->isConverting()) {
+        // The segments' underlines are drawn by paintEvent, each with a gap before the next.
         const int current = ime_->currentSegment();
-        for (int i = 0; i < ime_->segmentCount(); ++i) {
-            QTextCharFormat format = underlined;
-            if (i == current) {
-                format.setBackground(palette().highlight());
-                format.setForeground(palette().highlightedText());
-            }
-            attributes.append({QInputMethodEvent::TextFormat, ime_->segmentStart(i),
-                               ime_->segmentLength(i), format});
-        }
+        QTextCharFormat highlighted;
+        highlighted.setBackground(palette().highlight());
+        highlighted.setForeground(palette().highlightedText());
+        attributes.append({QInputMethodEvent::TextFormat, ime_->segmentStart(current),
+                           ime_->segmentLength(current), highlighted});
         attributes.append({QInputMethodEvent::Cursor,
                            ime_->segmentStart(current) + ime_->segmentLength(current), 0,
                            QVariant()});
     } else if (!text.isEmpty()) {
+        QTextCharFormat underlined;
+        underlined.setUnderlineStyle(QTextCharFormat::SingleUnderline);
         attributes.append({QInputMethodEvent::TextFormat, 0, int(text.size()), underlined});
         attributes.append({QInputMethodEvent::Cursor, ime_->caret(), 1, QVariant()});
     }
     QInputMethodEvent preedit(text, attributes);
     QPlainTextEdit::inputMethodEvent(&preedit);
     preeditShown_ = !text.isEmpty();
+    viewport()->update();
     placeCandidateList();
+    placeSuggestionList();
+}
+
+void TextArea::paintEvent(QPaintEvent *event)
+{
+    QPlainTextEdit::paintEvent(event);
+    if (!preeditShown_ || !ime_->isConverting())
+        return;
+    QPainter painter(viewport());
+    const QColor colour = palette().color(QPalette::Text);
+    for (int i = 0; i < ime_->segmentCount(); ++i) {
+        const QRect segment = segmentRect(ime_->segmentStart(i), ime_->segmentLength(i));
+        // The current segment's line is thicker; a pixel left out at either end of each line
+        // leaves a gap that shows where one segment ends and the next begins.
+        const int thickness = i == ime_->currentSegment() ? 2 : 1;
+        painter.fillRect(
+            QRect(segment.left() + 1, segment.bottom() - thickness, segment.width() - 2, thickness),
+            colour);
+    }
 }
 
 QRect TextArea::segmentRect(int start, int length) const
@@ -301,6 +423,19 @@ void TextArea::placeCandidateList()
     const int current = ime_->currentSegment();
     const QRect local = segmentRect(ime_->segmentStart(current), ime_->segmentLength(current));
     candidates_->showUnder(QRect(viewport()->mapToGlobal(local.topLeft()), local.size()));
+}
+
+void TextArea::placeSuggestionList()
+{
+    const QStringList suggestions = ime_->suggestions();
+    if (suggestions.isEmpty() || ime_->isConverting() || !hasFocus()) {
+        suggestionList_->hide();
+        return;
+    }
+    suggestionList_->setCandidates(suggestions, ime_->suggestionIndex());
+    // Under the whole composition, so it never covers what is being typed.
+    const QRect local = segmentRect(0, int(ime_->compositionText().size()));
+    suggestionList_->showUnder(QRect(viewport()->mapToGlobal(local.topLeft()), local.size()));
 }
 
 } // namespace pelisato

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "input/textareakeyhandler.h"
+
 #include <QList>
 #include <QPlainTextEdit>
 
@@ -12,31 +14,11 @@ class InputContext;
 class InputMethod;
 class KanaKanjiConverter;
 
-// Watches the text area's keyboard events in the order the desktop reports them: key-down,
-// key-press (for keys that give a character), key-up. A key the input method consumed reaches
-// key-down as the process key (229) and gives no key-press; committed text arrives as one
-// key-press per character.
-class TextAreaKeyHandler
-{
-public:
-    virtual ~TextAreaKeyHandler() = default;
-
-    // A key went down; shift bits are 1 Shift, 2 Ctrl, 4 Alt. The handler may replace keyCode
-    // (the text area then handles the replacement; 0 swallows the key).
-    virtual void keyDown(int &keyCode, int shift) = 0;
-
-    // A character is about to be entered (UTF-16 code; 13 Enter, 8 Back Space, 1..26 Ctrl plus
-    // a letter). Setting it to 0 drops it, another value enters that character instead.
-    virtual void keyPress(int &character) = 0;
-
-    // A key went up.
-    virtual void keyUp(int keyCode, int shift) = 0;
-};
-
 // The multi-line text area of the keyboard window. It keeps the keyboard focus and types
 // through the program's own input method, in the input mode (4 hiragana, 5 katakana, 6
 // half-width katakana, 7 full-width and 8 half-width alphanumeric) the keyboard sets. The
-// composition is drawn inline at the caret, underlined, the converting segment highlighted.
+// composition is drawn inline at the caret, each segment underlined on its own with a gap
+// before the next, the converting segment highlighted; the suggestion list opens under it.
 class TextArea : public QPlainTextEdit
 {
     Q_OBJECT
@@ -67,8 +49,16 @@ public:
     // The candidate list popup.
     CandidateList *candidateList() const { return candidates_; }
 
-    // Commits whatever is composed or converted into the text.
+    // The suggestion list popup.
+    CandidateList *suggestionList() const { return suggestionList_; }
+
+    // Commits whatever is composed or converted into the text as it stands; the converter
+    // does not learn from it (the user chose nothing).
     void commitComposition();
+
+Q_SIGNALS:
+    // The text area is about to paste text by itself (Shift+Insert, a middle click, a drop).
+    void pastingByItself(const QString &text);
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
@@ -77,12 +67,19 @@ protected:
     void focusOutEvent(QFocusEvent *event) override;
     void focusInEvent(QFocusEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
+    void contextMenuEvent(QContextMenuEvent *event) override;
+    bool canInsertFromMimeData(const QMimeData *source) const override;
+    void insertFromMimeData(const QMimeData *source) override;
+    void paintEvent(QPaintEvent *event) override;
 
 private:
     void onCommitted(const QString &text);
     void deliverCommitted(const QString &text);
     void showComposition();
+    void passToTextBox(QKeyEvent *event);
+    void pasteByItself(const QString &text);
     void placeCandidateList();
+    void placeSuggestionList();
     QRect segmentRect(int start, int length) const;
     void ensureConverter();
 
@@ -90,6 +87,7 @@ private:
     std::unique_ptr<InputContext> context_;
     std::unique_ptr<KanaKanjiConverter> ownConverter_;
     CandidateList *candidates_;
+    CandidateList *suggestionList_;
     QList<TextAreaKeyHandler *> handlers_;
     bool inKey_ = false; // committed text waits until the key's key-down has been seen
     QString heldCommit_;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "widgets/textareamenufilter.h"
 
 #include <QAbstractScrollArea>
@@ -5,10 +6,7 @@
 
 namespace pelisato {
 
-TextAreaMenuFilter::TextAreaMenuFilter(QAbstractScrollArea *textArea)
-    : QObject(textArea), textArea_(textArea)
-{
-}
+TextAreaMenuFilter::TextAreaMenuFilter(QAbstractScrollArea *textArea) : textArea_(textArea) {}
 
 void TextAreaMenuFilter::install()
 {
@@ -41,7 +39,7 @@ bool TextAreaMenuFilter::eventFilter(QObject *, QEvent *event)
     }
 }
 
-RightPressWatcher::RightPressWatcher(QAbstractScrollArea *textArea) : QObject(textArea)
+RightPressWatcher::RightPressWatcher(QAbstractScrollArea *textArea)
 {
     textArea->viewport()->installEventFilter(this);
 }

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 #include "edit/popuprequest.h"
@@ -16,7 +17,9 @@ class TextAreaMenuFilter final : public QObject, public RequestFilter
 {
     Q_OBJECT
 public:
+    // A filter for textArea, which it does not own (nor does the text area own it).
     explicit TextAreaMenuFilter(QAbstractScrollArea *textArea);
+    ~TextAreaMenuFilter() override { remove(); }
 
     void install() override;
     void remove() override;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "widgets/textareasend.h"
 
 #include "widgets/textarea.h"

@@ -185,6 +185,40 @@ private Q_SLOTS:
         QVERIFY(QFileInfo(QDir::home().filePath(u".anthy"_s)).isDir());
     }
 
+    // Anthy leaked a split context (about 13 KB) on every conversion of a full-width letter;
+    // the sanitizer build's leak check fails this test if it still does. What the user sees
+    // stays as it was: the reading in full width, every width of the letter offered.
+    void fullWidthLetterConvertsWithoutLeaking()
+    {
+        for (int i = 0; i < 200; ++i) {
+            const QList<ConversionSegment> segments = converter_.convert(u"かんじｇ"_s);
+            QCOMPARE(segments.size(), 2);
+            QCOMPARE(segments[0].reading, u"かんじ"_s);
+            QCOMPARE(segments[1].reading, u"ｇ"_s);
+            for (const QString &form : {u"G"_s, u"ｇ"_s, u"Ｇ"_s, u"g"_s})
+                QVERIFY2(segments[1].candidates.contains(form),
+                         qPrintable(segments[1].candidates.join(u' ')));
+        }
+    }
+
+    void predictionOffersLearntWords()
+    {
+        Conversion conversion(converter_);
+        QVERIFY(conversion.start(u"にほん"_s));
+        const int japan = int(conversion.candidates().indexOf(u"日本"_s));
+        QVERIFY(japan >= 0);
+        conversion.selectCandidate(japan);
+        QCOMPARE(conversion.commit(), u"日本"_s);
+        const QStringList completions = converter_.predict(u"にほ"_s, 9);
+        QVERIFY2(completions.contains(u"日本"_s), qPrintable(completions.join(u' ')));
+        QVERIFY(completions.size() <= 9);
+        QCOMPARE(QStringList(completions).removeDuplicates(), 0);
+        converter_.commitPrediction(int(completions.indexOf(u"日本"_s)));
+        // Predicting ends no conversion that follows.
+        QVERIFY(conversion.start(u"かんじ"_s));
+        QVERIFY(!conversion.commit().isEmpty());
+    }
+
     void commitWithoutConversionIsHarmless()
     {
         AnthyConverter converter;

@@ -5,6 +5,7 @@
 #include <QScreen>
 #include <QSignalSpy>
 #include <QTest>
+#include <QWheelEvent>
 
 using namespace pelisato;
 using namespace Qt::StringLiterals;
@@ -88,6 +89,75 @@ private Q_SLOTS:
         QCOMPARE(list.currentIndex(), 9);
         list.setCandidates({}, 0);
         QCOMPARE(list.currentIndex(), -1);
+    }
+
+    void wheelAndArrowsTurnPages()
+    {
+        CandidateList list;
+        list.setCandidates(numbered(20), 0);
+        list.showAt(QPoint(100, 100));
+        QSignalSpy pages(&list, &CandidateList::pageRequested);
+        QSignalSpy chosen(&list, &CandidateList::candidateChosen);
+        QVERIFY(!list.pageDownRect().isEmpty());
+        QVERIFY(list.rect().contains(list.pageDownRect()));
+        QVERIFY(!list.pageDownRect().intersects(list.rowRect(list.rowCount() - 1)));
+        QTest::mouseClick(&list, Qt::LeftButton, {}, list.pageDownRect().center());
+        QTest::mouseClick(&list, Qt::LeftButton, {}, list.pageUpRect().center());
+        // Two half notches of a touchpad make one page; a notch up goes back.
+        for (const int angle : {-60, -60, 120}) {
+            QWheelEvent wheel(QPointF(10, 10), list.mapToGlobal(QPointF(10, 10)), QPoint(),
+                              QPoint(0, angle), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase,
+                              false);
+            QCoreApplication::sendEvent(&list, &wheel);
+        }
+        QCOMPARE(pages.count(), 4);
+        QCOMPARE(pages[0].first().toInt(), 1);
+        QCOMPARE(pages[1].first().toInt(), -1);
+        QCOMPARE(pages[2].first().toInt(), 1);
+        QCOMPARE(pages[3].first().toInt(), -1);
+        QVERIFY(chosen.isEmpty());
+        // One page: no arrows.
+        list.setCandidates(numbered(9), 0);
+        QVERIFY(list.pageDownRect().isEmpty());
+    }
+
+    void fontFollowsItsWidget()
+    {
+        QWidget keyboard;
+        QFont keys = keyboard.font();
+        keys.setPixelSize(24);
+        keyboard.setFont(keys);
+        CandidateList list(&keyboard);
+        list.setCandidates(numbered(3), 0);
+        QCOMPARE(QFontInfo(list.font()).pixelSize(), 24);
+        QVERIFY(list.rowRect(0).height() >= 24);
+    }
+
+    void suggestionRows_data()
+    {
+        QTest::addColumn<bool>("numbered");
+        QTest::newRow("numbered") << true;
+        QTest::newRow("without numbers") << false;
+    }
+
+    void suggestionRows()
+    {
+        // The suggestion list: no number before the rows, and no row highlighted.
+        QFETCH(bool, numbered);
+        CandidateList list;
+        list.setNumbered(numbered);
+        list.setCandidates({u"日本"_s, u"日本語"_s}, -1);
+        QCOMPARE(list.currentIndex(), -1);
+        QCOMPARE(list.rowCount(), 2);
+        QSignalSpy chosen(&list, &CandidateList::candidateChosen);
+        list.showAt(QPoint(100, 100));
+        QTest::mouseClick(&list, Qt::LeftButton, {}, list.rowRect(1).center());
+        QCOMPARE(chosen.count(), 1);
+        QCOMPARE(chosen.first().first().toInt(), 1);
+        CandidateList other;
+        other.setNumbered(!numbered);
+        other.setCandidates(list.candidates(), -1);
+        QCOMPARE(list.width() < other.width(), !numbered);
     }
 
     void neverTakesFocus()

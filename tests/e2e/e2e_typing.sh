@@ -14,18 +14,6 @@ e2e_start_bus
 e2e_start_app "$program"
 e2e_focus
 
-# Prints "X Y W H" of the candidate list: the program's visible window that is not the keyboard.
-candidate_list_geometry() {
-    local id
-    for id in $(xdotool search --onlyvisible --pid "$E2E_APP_PID" 2>/dev/null); do
-        [[ $id == "$E2E_WINDOW" ]] && continue
-        xwininfo -id "$id" | awk '/Absolute upper-left X:/ {x = $4} /Absolute upper-left Y:/ {y = $4}
-            /Width:/ {w = $2} /Height:/ {h = $2} END {if (w > 1 && h > 1) print x, y, w, h; else exit 1}' &&
-            return 0
-    done
-    return 1
-}
-
 # 1. Plain kana: romaji and Enter.
 e2e_type "kana"
 e2e_key Return
@@ -50,8 +38,8 @@ e2e_clear_text
 #    click on its first row chooses the first candidate again, which Enter commits.
 e2e_type "kanji"
 e2e_key space space
-e2e_wait_until "the candidate list" candidate_list_geometry
-read -r lx ly lw lh < <(candidate_list_geometry)
+e2e_wait_until "the candidate list" e2e_popup_geometry Candidates
+read -r lx ly lw lh < <(e2e_popup_geometry Candidates)
 e2e_log "candidate list at $lx,$ly size ${lw}x$lh"
 [[ -n $screenshot ]] && e2e_screenshot "$screenshot" && e2e_log "screenshot: $screenshot"
 timeout 10 xdotool mousemove $((lx + lw / 2)) $((ly + 8)) || e2e_fail "could not reach the list"

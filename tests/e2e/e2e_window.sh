@@ -34,7 +34,7 @@ fi
 e2e_click 432 48                                        # btnKeyKind(5) at 400,32
 e2e_expect_face "$(grid_x 9)" "$(grid_y 9)" "ア"
 e2e_click 432 112                                       # btnKeyKind(10) at 400,96
-e2e_expect_face "$(grid_x 0)" "$(grid_y 0)" 'ｹｰ ﾀｲ'
+e2e_expect_face "$(grid_x 0)" "$(grid_y 0)" 'ｹｰ ﾀｲ'       # a two-line face reads as one line
 e2e_click 496 16                                        # btnKeyKind(11) at 464,0
 e2e_expect_face "$(grid_x 40)" "$(grid_y 40)" 'Caps Lock'
 

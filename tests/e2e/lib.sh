@@ -85,8 +85,9 @@ e2e_start_bus() {
     export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 }
 
-# e2e_start_app PROGRAM [TITLE]: starts PROGRAM with a private HOME and waits for its visible
-# window titled TITLE (default Pelisato); sets E2E_WINDOW. A program refused by a display that
+# e2e_start_app PROGRAM [TITLE [ARGUMENT...]]: starts PROGRAM with a private HOME and waits for
+# its visible window titled TITLE (default Pelisato); sets E2E_WINDOW. Its standard output goes
+# to $E2E_DIR/app.out, its standard error to $E2E_DIR/app.log. A program refused by a display that
 # is still up is started once more: a refused connection is the machine's fault, not the
 # program's.
 e2e_start_app() {
@@ -96,7 +97,7 @@ e2e_start_app() {
     for attempt in 1 2; do
         HOME=$E2E_DIR/home XDG_CONFIG_HOME=$E2E_DIR/home/.config \
             XDG_DATA_HOME=$E2E_DIR/home/.local/share XDG_CACHE_HOME=$E2E_DIR/home/.cache \
-            QT_QPA_PLATFORM=xcb "$program" >"$E2E_DIR/app.log" 2>&1 &
+            QT_QPA_PLATFORM=xcb "$program" "${@:3}" >"$E2E_DIR/app.out" 2>"$E2E_DIR/app.log" &
         E2E_APP_PID=$!
         E2E_PIDS+=($E2E_APP_PID)
         e2e_wait_for_window "$title" && return
@@ -158,6 +159,18 @@ e2e_key() { xdotool key --delay 20 -- "$@"; }
 e2e_screenshot() {
     e2e_require import
     import -window "$E2E_WINDOW" "$1" || e2e_fail "could not take a screenshot to $1"
+}
+
+# e2e_popup_geometry TITLE: prints "X Y W H" of the program's visible popup window titled TITLE
+# (Candidates: the candidate list, Suggestions: the suggestion list).
+e2e_popup_geometry() {
+    local id
+    for id in $(xdotool search --all --onlyvisible --pid "$E2E_APP_PID" --name "^${1}\$" 2>/dev/null); do
+        xwininfo -id "$id" | awk '/Absolute upper-left X:/ {x = $4} /Absolute upper-left Y:/ {y = $4}
+            /Width:/ {w = $2} /Height:/ {h = $2} END {if (w > 1 && h > 1) print x, y, w, h; else exit 1}' &&
+            return 0
+    done
+    return 1
 }
 
 # Prints the clipboard's text (nothing when it is empty).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "edit/editmenu.h"
 
 #include <QTest>

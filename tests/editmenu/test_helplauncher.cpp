@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "edit/helplauncher.h"
 #include "support/recordinghelpopener.h"
 

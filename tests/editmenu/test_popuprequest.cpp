@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "edit/popuprequest.h"
 #include "platform/virtualkey.h"
 #include "support/fakekeystate.h"

@@ -1,4 +1,6 @@
-#include "edit/lastquotefile.h"
+// SPDX-License-Identifier: MIT
+#include "edit/editmenu.h"
+#include "edit/quotedcopy.h"
 #include "edit/quotes.h"
 
 #include <QFile>
@@ -15,14 +17,55 @@ class TestQuotes : public QObject
 private Q_SLOTS:
     void quotedText_data();
     void quotedText();
-    void caption_data();
-    void caption();
-    void lastQuoteFile_data();
-    void lastQuoteFile();
-    void savedMarkIsTheBytesAlone();
-    void markSurvivesARestart();
-    void unsavableMarkKeepsTheOldFile();
+    void lastQuoteItem_data();
+    void lastQuoteItem();
+    void storedMark_data();
+    void storedMark();
+    void copyRemembersTheMark();
+    void definitionsItemOpensTheWindow();
 };
+
+namespace {
+
+// The quoted copy over a scratch program folder, with a selection the test sets and the
+// clipboard and the user definitions window recorded.
+struct QuoteFixture
+{
+    QuoteFixture() { restart(); }
+
+    // A new start of the program on the same folder.
+    void restart()
+    {
+        menu = std::make_unique<EditMenu>();
+        quotes = std::make_unique<QuotedCopy>(
+            menu->quotes(), SettingsFolder(folder.path() + u'/'),
+            QuotedCopy::Io{.selectedText = [this] { return selection; },
+                           .setClipboard = [this](const QString &text) { clipboard.append(text); },
+                           .openUserDefinitions = [this] { ++definitionsOpened; }});
+        quotes->LoadLastQuote();
+    }
+
+    const EditMenuItem &lastItem() const { return *menu->quotes().find(2); }
+
+    QString lastQuotePath() const { return folder.path() + u"/LastQuote.ini"_s; }
+
+    // Writes "LastQuote.ini" as bytes.
+    void store(const QByteArray &bytes) const
+    {
+        QFile file(lastQuotePath());
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+    }
+
+    QTemporaryDir folder;
+    std::unique_ptr<EditMenu> menu;
+    std::unique_ptr<QuotedCopy> quotes;
+    QString selection;
+    QStringList clipboard;
+    int definitionsOpened = 0;
+};
+
+} // namespace
 
 void TestQuotes::quotedText_data()
 {
@@ -51,74 +94,84 @@ void TestQuotes::quotedText()
     QCOMPARE(pelisato::quotedText(selection, mark), expected);
 }
 
-void TestQuotes::caption_data()
+void TestQuotes::lastQuoteItem_data()
 {
-    QTest::addColumn<QString>("mark");
+    QTest::addColumn<QString>("stored");
     QTest::addColumn<QString>("caption");
-    QTest::newRow("the default mark") << u"> "_s << u"> "_s;
-    QTest::newRow("an ampersand is doubled to show as itself") << u"&"_s << u"&&"_s;
-    QTest::newRow("a lone hyphen is no separator") << u"-"_s << u"- "_s;
-    QTest::newRow("a Japanese mark") << u"＞"_s << u"＞"_s;
+    QTest::addColumn<QString>("tag");
+    QTest::addColumn<QString>("quoted");
+    QTest::newRow("first run: the default mark")
+        << QString() << u"> "_s << u"> "_s << u"> a\n> b"_s;
+    QTest::newRow("an ampersand shows literally") << u"&"_s << u"&&"_s << u"&"_s << u"&a\n&b"_s;
+    QTest::newRow("a lone hyphen is no separator") << u"-"_s << u"- "_s << u"-"_s << u"- a\n- b"_s;
 }
 
-void TestQuotes::caption()
+void TestQuotes::lastQuoteItem()
 {
-    QFETCH(QString, mark);
+    QFETCH(QString, stored);
     QFETCH(QString, caption);
-    QCOMPARE(quoteCaption(mark), caption);
+    QFETCH(QString, tag);
+    QFETCH(QString, quoted);
+    QuoteFixture f;
+    if (!stored.isEmpty()) {
+        f.store(stored.toLatin1());
+        f.restart();
+    }
+    QCOMPARE(f.lastItem().caption, caption);
+    QCOMPARE(f.lastItem().tag, tag);
+    QVERIFY(f.lastItem().visible);
+    f.selection = u"a\nb"_s;
+    f.quotes->CopyWithQuote(2); // Ctrl+Q
+    QCOMPARE(f.clipboard, QStringList{quoted});
 }
 
-void TestQuotes::lastQuoteFile_data()
+void TestQuotes::storedMark_data()
 {
     QTest::addColumn<bool>("exists");
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<QString>("mark");
-    QTest::newRow("missing file") << false << QByteArray() << QString();
-    QTest::newRow("empty file") << true << QByteArray() << QString();
+    QTest::newRow("missing file") << false << QByteArray() << u"> "_s;
+    QTest::newRow("empty file") << true << QByteArray() << u"> "_s;
     QTest::newRow("code page 932") << true << QByteArray("\x81\x84 ") << u"＞ "_s;
-    QTest::newRow("not code page 932") << true << QByteArray("\x81") << QString();
 }
 
-void TestQuotes::lastQuoteFile()
+void TestQuotes::storedMark()
 {
     QFETCH(bool, exists);
     QFETCH(QByteArray, bytes);
     QFETCH(QString, mark);
-    QTemporaryDir folder;
-    const LastQuoteFile file(folder.path() + u'/');
-    if (exists) {
-        QFile out(file.path());
-        QVERIFY(out.open(QIODevice::WriteOnly));
-        out.write(bytes);
-    }
-    QCOMPARE(file.read(), mark);
+    QuoteFixture f;
+    if (exists)
+        f.store(bytes);
+    f.restart();
+    QCOMPARE(f.lastItem().tag, mark);
 }
 
-void TestQuotes::savedMarkIsTheBytesAlone()
+void TestQuotes::copyRemembersTheMark()
 {
-    QTemporaryDir folder;
-    const LastQuoteFile file(folder.path() + u'/');
-    QVERIFY(file.write(u"＞ "_s));
-    QFile in(file.path());
-    QVERIFY(in.open(QIODevice::ReadOnly));
-    QCOMPARE(in.readAll(), QByteArray("\x81\x84 "));
-    QCOMPARE(QDir(folder.path()).entryList(QDir::Files), QStringList{u"LastQuote.ini"_s});
+    QuoteFixture f;
+    f.menu->quotes().setUserItem(12, u"| "_s); // a mark of the user's list
+    f.selection = u"x"_s;
+    f.quotes->CopyWithQuote(12);
+    QCOMPARE(f.clipboard.last(), u"| x"_s);
+    QCOMPARE(f.lastItem().tag, u"| "_s);
+    QFile stored(f.lastQuotePath());
+    QVERIFY(stored.open(QIODevice::ReadOnly));
+    QCOMPARE(stored.readAll(), QByteArray("| ")); // the mark alone, no line break
+    QCOMPARE(QDir(f.folder.path()).entryList(QDir::Files), QStringList{u"LastQuote.ini"_s});
+    f.restart();
+    f.selection.clear();
+    f.quotes->CopyWithQuote(2); // Ctrl+Q after a restart, nothing selected: the mark alone
+    QCOMPARE(f.clipboard.last(), u"| "_s);
 }
 
-void TestQuotes::markSurvivesARestart()
+void TestQuotes::definitionsItemOpensTheWindow()
 {
-    QTemporaryDir folder;
-    QVERIFY(LastQuoteFile(folder.path() + u'/').write(u"| "_s));
-    QCOMPARE(LastQuoteFile(folder.path() + u'/').read(), u"| "_s);
-}
-
-void TestQuotes::unsavableMarkKeepsTheOldFile()
-{
-    QTemporaryDir folder;
-    const LastQuoteFile file(folder.path() + u'/');
-    QVERIFY(file.write(u"> "_s));
-    QVERIFY(!file.write(u"😀"_s));
-    QCOMPARE(file.read(), u"> "_s);
+    QuoteFixture f;
+    f.quotes->CopyWithQuote(1);
+    QCOMPARE(f.definitionsOpened, 1);
+    QVERIFY(f.clipboard.isEmpty());
+    QVERIFY(!QFile::exists(f.lastQuotePath()));
 }
 
 QTEST_GUILESS_MAIN(TestQuotes)

@@ -104,7 +104,48 @@ private Q_SLOTS:
     void setStringEntersAtCaret();
     void contextReportsBytes();
     void testRomajiTable();
+    void candidatePages_data();
+    void candidatePages();
+    void keysWithoutMeaningKeepConversion_data();
+    void keysWithoutMeaningKeepConversion();
+    void ctrlDownCommitsFirstSegment();
+    void forcedCommitDoesNotTeach_data();
+    void forcedCommitDoesNotTeach();
+    void zSequences_data();
+    void zSequences();
+    void latinAfterCapital_data();
+    void latinAfterCapital();
+    void functionKeyOnSegment_data();
+    void functionKeyOnSegment();
+    void compositionHoldsWholeCharacters_data();
+    void compositionHoldsWholeCharacters();
+    void suggestions();
+    void suggestionChosen_data();
+    void suggestionChosen();
 };
+
+namespace {
+
+// A reading of two segments: かんじ with 20 candidates 候補0 to 候補19, then かく.
+struct TwoSegments
+{
+    TwoSegments()
+    {
+        QStringList many;
+        for (int i = 0; i < 20; ++i)
+            many.append(u"候補%1"_s.arg(i));
+        converter.addWord(u"かんじ"_s, many);
+        converter.addWord(u"かく"_s, {u"書く"_s, u"各"_s});
+        converter.addSplit(u"かんじかく"_s, {u"かんじ"_s, u"かく"_s});
+        typeText(ime, u"kanjikaku"_s);
+        ime.processKey(vk::Space);
+    }
+    FakeConverter converter;
+    InputMethod ime{&converter};
+    Commits commits{ime};
+};
+
+} // namespace
 
 void TestInputMethod::strokeTableCell_data()
 {
@@ -178,7 +219,7 @@ void TestInputMethod::romaji_data()
     QTest::newRow("v row") << u"vavivuvevo"_s << u"ヴぁヴぃヴヴぇヴぉ"_s;
     QTest::newRow("wi we") << u"wiwe"_s << u"ゐゑ"_s;
     QTest::newRow("unknown letters stay") << u"qk"_s << u"ｑｋ"_s;
-    QTest::newRow("capital stays a letter") << u"Ka"_s << u"Ｋあ"_s;
+    QTest::newRow("a capital keeps the letters after it Latin") << u"Ka"_s << u"Ka"_s;
 }
 
 void TestInputMethod::romaji()
@@ -503,7 +544,7 @@ void TestInputMethod::conversionLetterCommitsThenTypes()
     QCOMPARE(commits.texts, QStringList{u"漢字"_s});
     QCOMPARE(ime.compositionText(), u"あ"_s);
     ime.processKey(vk::Space);
-    QVERIFY(!ime.processKey(vk::Tab));
+    QVERIFY(!ime.processKey(vk::F1));
     QCOMPARE(commits.texts, (QStringList{u"漢字"_s, u"あ"_s}));
 }
 
@@ -615,6 +656,335 @@ void TestInputMethod::testRomajiTable()
     Commits commits(ime);
     ime.processKey(vk::Return);
     QCOMPARE(commits.texts, QStringList{u"っかん"_s});
+}
+
+void TestInputMethod::candidatePages_data()
+{
+    // Keys after the first Space on かんじ|かく (20 candidates on the first segment); then the
+    // candidate chosen in the first segment, the current segment and whether the list is open.
+    QTest::addColumn<QList<int>>("keys");
+    QTest::addColumn<int>("candidate");
+    QTest::addColumn<int>("segment");
+    QTest::addColumn<bool>("listOpen");
+    QTest::newRow("page down keeps the row and opens the list")
+        << QList<int>{vk::Space, vk::Next} << 10 << 0 << true;
+    QTest::newRow("digit 3 after one page down chooses row 3 of page 2, next segment")
+        << QList<int>{vk::Space, vk::Next, 0x33} << 11 << 1 << false;
+    QTest::newRow("number-pad digit chooses its row")
+        << QList<int>{vk::Space, vk::Numpad0 + 3} << 2 << 1 << false;
+    QTest::newRow("page up from the first page wraps to the last, row kept within it")
+        << QList<int>{vk::Space, vk::Prior} << 19 << 0 << true;
+    QTest::newRow("page down from the last page wraps to the first")
+        << QList<int>{vk::Space, vk::Next, vk::Next, vk::Next} << 1 << 0 << true;
+    QTest::newRow("a digit past the page's last row chooses nothing")
+        << QList<int>{vk::Space, vk::Prior, 0x35} << 19 << 0 << true;
+    QTest::newRow("up and down still cycle")
+        << QList<int>{vk::Space, vk::Down, vk::Up, vk::Up} << 0 << 0 << true;
+}
+
+void TestInputMethod::candidatePages()
+{
+    QFETCH(QList<int>, keys);
+    QFETCH(int, candidate);
+    QFETCH(int, segment);
+    QFETCH(bool, listOpen);
+    TwoSegments fixture;
+    for (int key : keys)
+        QVERIFY(fixture.ime.processKey(key));
+    QVERIFY(fixture.ime.isConverting());
+    QVERIFY(fixture.commits.texts.isEmpty());
+    QCOMPARE(fixture.ime.compositionText(), u"候補%1書く"_s.arg(candidate));
+    QCOMPARE(fixture.ime.currentSegment(), segment);
+    QCOMPARE(fixture.ime.isCandidateListOpen(), listOpen);
+}
+
+void TestInputMethod::keysWithoutMeaningKeepConversion_data()
+{
+    // Keys that once committed the conversion (and taught the converter); then the current
+    // segment.
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("segment");
+    QTest::newRow("home goes to the first segment") << vk::Home << 0;
+    QTest::newRow("end goes to the last segment") << vk::End << 1;
+    QTest::newRow("tab does nothing") << vk::Tab << 0;
+    QTest::newRow("delete does nothing") << vk::Delete << 0;
+    QTest::newRow("insert does nothing") << vk::Insert << 0;
+    QTest::newRow("page down pages") << vk::Next << 0;
+    QTest::newRow("page up pages") << vk::Prior << 0;
+}
+
+void TestInputMethod::keysWithoutMeaningKeepConversion()
+{
+    QFETCH(int, key);
+    QFETCH(int, segment);
+    TwoSegments fixture;
+    if (key == vk::Home)
+        fixture.ime.processKey(vk::Right);
+    QVERIFY(fixture.ime.processKey(key));
+    QVERIFY(fixture.ime.isConverting());
+    QCOMPARE(fixture.ime.currentSegment(), segment);
+    QVERIFY(fixture.commits.texts.isEmpty());
+    QVERIFY(fixture.converter.commits().isEmpty());
+}
+
+void TestInputMethod::ctrlDownCommitsFirstSegment()
+{
+    TwoSegments fixture;
+    fixture.ime.processKey(vk::Right);
+    fixture.ime.processKey(vk::Space); // 各 in the second segment
+    fixture.ime.processKey(vk::Left);
+    fixture.ime.processKey(vk::Space); // 候補1 in the first
+    QVERIFY(fixture.ime.processKey(vk::Down, {.ctrl = true}));
+    QCOMPARE(fixture.commits.texts, QStringList{u"候補1"_s});
+    // The first segment was converted alone to teach the converter its choice; the rest goes
+    // on converting with its choice.
+    QCOMPARE(fixture.converter.commits().size(), 1);
+    QCOMPARE(fixture.converter.commits().first().readings, QStringList{u"かんじ"_s});
+    QCOMPARE(fixture.converter.commits().first().chosen, QList<int>{1});
+    QVERIFY(fixture.ime.isConverting());
+    QCOMPARE(fixture.ime.compositionText(), u"各"_s);
+    QVERIFY(fixture.ime.processKey(vk::Escape));
+    QCOMPARE(fixture.ime.compositionText(), u"かく"_s);
+    QVERIFY(fixture.ime.processKey(vk::F10));
+    QCOMPARE(fixture.ime.compositionText(), u"kaku"_s);
+}
+
+void TestInputMethod::forcedCommitDoesNotTeach_data()
+{
+    QTest::addColumn<bool>("forced");
+    QTest::newRow("enter teaches") << false;
+    QTest::newRow("a forced commit does not") << true;
+}
+
+void TestInputMethod::forcedCommitDoesNotTeach()
+{
+    QFETCH(bool, forced);
+    TwoSegments fixture;
+    fixture.ime.processKey(vk::Space);
+    if (forced)
+        fixture.ime.forceCommit();
+    else
+        fixture.ime.processKey(vk::Return);
+    QCOMPARE(fixture.commits.texts, QStringList{u"候補1書く"_s});
+    QCOMPARE(fixture.converter.commits().size(), forced ? 0 : 1);
+    QVERIFY(!fixture.ime.hasComposition());
+}
+
+void TestInputMethod::zSequences_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("z/") << u"z/"_s << u"・"_s;
+    QTest::newRow("zh zj zk zl") << u"zhzjzkzl"_s << u"←↓↑→"_s;
+    QTest::newRow("z. z,") << u"z.z,"_s << u"…‥"_s;
+    QTest::newRow("z-") << u"z-"_s << u"～"_s;
+    QTest::newRow("z[ z]") << u"z[z]"_s << u"『』"_s;
+    QTest::newRow("za still ざ") << u"za"_s << u"ざ"_s;
+}
+
+void TestInputMethod::zSequences()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, shown);
+    InputMethod ime;
+    typeText(ime, typed);
+    QCOMPARE(ime.compositionText(), shown);
+}
+
+void TestInputMethod::latinAfterCapital_data()
+{
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QList<int>>("keys");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("Tokyo in hiragana") << 4 << u"Tokyo"_s << QList<int>{} << u"Tokyo"_s;
+    QTest::newRow("Tokyo in katakana") << 5 << u"Tokyo"_s << QList<int>{} << u"Tokyo"_s;
+    QTest::newRow("Tokyo then F10 stays Tokyo")
+        << 4 << u"Tokyo"_s << QList<int>{vk::F10} << u"Tokyo"_s;
+    QTest::newRow("Tokyo then F10 twice")
+        << 4 << u"Tokyo"_s << QList<int>{vk::F10, vk::F10} << u"tokyo"_s;
+    QTest::newRow("Tokyo then F9") << 4 << u"Tokyo"_s << QList<int>{vk::F9} << u"Ｔｏｋｙｏ"_s;
+    QTest::newRow("kana before the capital stay kana") << 4 << u"noA"_s << QList<int>{} << u"のA"_s;
+    QTest::newRow("after F6 letters are kana again")
+        << 4 << u"Ka"_s << QList<int>{vk::F6, 0x49} << u"かい"_s;
+    QTest::newRow("full-width mode keeps its width") << 7 << u"Ka"_s << QList<int>{} << u"Ｋａ"_s;
+}
+
+void TestInputMethod::latinAfterCapital()
+{
+    QFETCH(int, mode);
+    QFETCH(QString, typed);
+    QFETCH(QList<int>, keys);
+    QFETCH(QString, shown);
+    InputMethod ime;
+    ime.setMode(mode);
+    typeText(ime, typed);
+    for (int key : keys)
+        QVERIFY(ime.processKey(key));
+    QCOMPARE(ime.compositionText(), shown);
+    // A commit ends the Latin letters.
+    Commits commits(ime);
+    ime.processKey(vk::Return);
+    QCOMPARE(commits.texts, QStringList{shown});
+    typeText(ime, u"ka"_s);
+    QCOMPARE(ime.compositionText(), mode == 7 ? u"ｋａ"_s : mode == 5 ? u"カ"_s : u"か"_s);
+}
+
+void TestInputMethod::functionKeyOnSegment_data()
+{
+    // Keys in the conversion of わたし|の|なまえ (私 / の / 名前); then the text.
+    QTest::addColumn<QList<int>>("keys");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("F7 on the second segment alone")
+        << QList<int>{vk::Right, vk::F7} << u"私ノ名前"_s;
+    QTest::newRow("F10 on the last segment, then again")
+        << QList<int>{vk::End, vk::F10, vk::F10} << u"私のNAMAE"_s;
+    QTest::newRow("F8 keeps the choice made in another segment")
+        << QList<int>{vk::Space, vk::Right, vk::Right, vk::F8} << u"渡しのﾅﾏｴ"_s;
+    QTest::newRow("escape after F6 returns to the whole reading")
+        << QList<int>{vk::F7, vk::Escape} << u"わたしのなまえ"_s;
+}
+
+void TestInputMethod::functionKeyOnSegment()
+{
+    QFETCH(QList<int>, keys);
+    QFETCH(QString, shown);
+    FakeConverter converter;
+    converter.addSplit(u"わたしのなまえ"_s, {u"わたし"_s, u"の"_s, u"なまえ"_s});
+    converter.addWord(u"わたし"_s, {u"私"_s, u"渡し"_s});
+    converter.addWord(u"なまえ"_s, {u"名前"_s});
+    InputMethod ime(&converter);
+    Commits commits(ime);
+    typeText(ime, u"watashinonamae"_s);
+    ime.processKey(vk::Space);
+    for (int key : keys)
+        QVERIFY(ime.processKey(key));
+    QCOMPARE(ime.compositionText(), shown);
+    QVERIFY(commits.texts.isEmpty());
+}
+
+void TestInputMethod::compositionHoldsWholeCharacters_data()
+{
+    // Text entered from outside (set-string), then keys; then the composition and what the
+    // converter was handed.
+    QTest::addColumn<QString>("entered");
+    QTest::addColumn<QList<int>>("keys");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<QStringList>("converted");
+    QTest::newRow("NUL between か and き is dropped, き still converts")
+        << u"か\u0000き"_s << QList<int>{vk::Space} << u"かき"_s << QStringList{u"かき"_s};
+    QTest::newRow("control characters are dropped")
+        << u"\tあ\u007F\u0085い\r"_s << QList<int>{} << u"あい"_s << QStringList{};
+    QTest::newRow("back space after 😀 leaves no half of it")
+        << u"😀"_s << QList<int>{vk::Back} << QString() << QStringList{};
+    QTest::newRow("left over 😀 steps over it whole")
+        << u"あ😀"_s << QList<int>{vk::Left, vk::Back} << u"😀"_s << QStringList{};
+    QTest::newRow("a lone surrogate is dropped")
+        << u"あ"_s + QChar(0xD83D) << QList<int>{} << u"あ"_s << QStringList{};
+}
+
+void TestInputMethod::compositionHoldsWholeCharacters()
+{
+    QFETCH(QString, entered);
+    QFETCH(QList<int>, keys);
+    QFETCH(QString, shown);
+    QFETCH(QStringList, converted);
+    FakeConverter converter;
+    InputMethod ime(&converter);
+    ime.setString(entered);
+    for (int key : keys)
+        ime.processKey(key);
+    QCOMPARE(ime.compositionText(), shown);
+    QCOMPARE(converter.convertedReadings(), converted);
+    // The caret never stands inside a character.
+    const int caret = ime.caret();
+    QVERIFY(caret == 0 || !ime.compositionText().at(caret - 1).isHighSurrogate());
+}
+
+void TestInputMethod::suggestions()
+{
+    FakeConverter converter;
+    converter.addPrediction(u"にほ"_s, {u"日本"_s, u"日本語"_s});
+    converter.addPrediction(u"にほん"_s, {u"日本"_s});
+    InputMethod ime(&converter);
+    QSignalSpy changes(&ime, &InputMethod::suggestionsChanged);
+    // One kana asks nothing.
+    typeText(ime, u"ni"_s);
+    QCoreApplication::processEvents();
+    QVERIFY(converter.predictedReadings().isEmpty());
+    // From the second kana: the key itself does not wait on the converter, the queued call
+    // after it asks once however many keys came first.
+    typeText(ime, u"ho"_s);
+    QVERIFY(converter.predictedReadings().isEmpty());
+    QCoreApplication::processEvents();
+    QCOMPARE(converter.predictedReadings(), QStringList{u"にほ"_s});
+    QCOMPARE(ime.suggestions(), (QStringList{u"日本"_s, u"日本語"_s}));
+    QCOMPARE(ime.suggestionIndex(), -1);
+    QVERIFY(changes.count() > 0);
+    // A pending letter changes nothing asked.
+    typeText(ime, u"n"_s);
+    QCoreApplication::processEvents();
+    QCOMPARE(converter.predictedReadings().size(), 1);
+    QCOMPARE(ime.compositionText(), u"にほｎ"_s);
+    // Off while converting.
+    QVERIFY(ime.processKey(vk::Space));
+    QVERIFY(ime.suggestions().isEmpty());
+    QCoreApplication::processEvents();
+    QVERIFY(ime.suggestions().isEmpty());
+    QVERIFY(ime.processKey(vk::Escape));
+    QCoreApplication::processEvents();
+    QCOMPARE(ime.suggestions(), QStringList{u"日本"_s});
+    // Turned off: none, and nothing asked.
+    ime.setSuggestionsEnabled(false);
+    QVERIFY(ime.suggestions().isEmpty());
+    typeText(ime, u"a"_s);
+    QCoreApplication::processEvents();
+    QVERIFY(ime.suggestions().isEmpty());
+    QCOMPARE(converter.predictedReadings().last(), u"にほん"_s);
+}
+
+void TestInputMethod::suggestionChosen_data()
+{
+    // Keys (-1 stands for a click on the second suggestion); then what was committed.
+    QTest::addColumn<QList<int>>("keys");
+    QTest::addColumn<QString>("committed");
+    QTest::addColumn<bool>("learnt");
+    QTest::newRow("tab, tab, enter")
+        << QList<int>{vk::Tab, vk::Tab, vk::Return} << u"日本語"_s << true;
+    QTest::newRow("shift+tab wraps to the last")
+        << QList<int>{-2, vk::Return} << u"日本語"_s << true;
+    QTest::newRow("a click") << QList<int>{-1} << u"日本語"_s << true;
+    QTest::newRow("enter without stepping commits the kana")
+        << QList<int>{vk::Return} << u"にほ"_s << false;
+    QTest::newRow("escape steps off, enter commits the kana")
+        << QList<int>{vk::Tab, vk::Escape, vk::Return} << u"にほ"_s << false;
+    QTest::newRow("a key typed after tab steps off")
+        << QList<int>{vk::Tab, 0x41, vk::Return} << u"にほあ"_s << false;
+}
+
+void TestInputMethod::suggestionChosen()
+{
+    QFETCH(QList<int>, keys);
+    QFETCH(QString, committed);
+    QFETCH(bool, learnt);
+    FakeConverter converter;
+    converter.addPrediction(u"にほ"_s, {u"日本"_s, u"日本語"_s});
+    InputMethod ime(&converter);
+    Commits commits(ime);
+    typeText(ime, u"niho"_s);
+    QCoreApplication::processEvents();
+    for (int key : keys) {
+        if (key == -1)
+            ime.chooseSuggestion(1);
+        else if (key == -2)
+            QVERIFY(ime.processKey(vk::Tab, {.shift = true}));
+        else
+            QVERIFY(ime.processKey(key));
+    }
+    QCOMPARE(commits.texts, QStringList{committed});
+    QCOMPARE(converter.predictionCommits(), learnt ? QStringList{committed} : QStringList{});
+    QVERIFY(!ime.hasComposition());
+    QVERIFY(ime.suggestions().isEmpty());
 }
 
 QTEST_GUILESS_MAIN(TestInputMethod)

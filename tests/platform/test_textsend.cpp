@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "platform/keybatches.h"
 #include "platform/previouswindow.h"
 #include "platform/textsendaction.h"

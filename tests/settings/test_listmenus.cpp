@@ -1,3 +1,4 @@
+#include "edit/editmenu.h"
 #include "input/optionmenu.h"
 #include "settings/listmenus.h"
 
@@ -206,6 +207,7 @@ private Q_SLOTS:
         QTest::addColumn<QByteArray>("bytes");
         QTest::addColumn<int>("shown");
         QTest::addColumn<QString>("firstCaption");
+        QTest::addColumn<int>("tagSize");
 
         QByteArray manyLines;
         while (manyLines.size() < 10 * 1024 * 1024)
@@ -215,9 +217,10 @@ private Q_SLOTS:
             oneLongLine += "\x1Dp=";
         QByteArray hugeLine(10 * 1024 * 1024, 'x');
 
-        QTest::newRow("10 MB of short lines") << manyLines << maxListItems << u"あ"_s;
-        QTest::newRow("a line of thousands of fields") << oneLongLine << 1 << u"N"_s;
-        QTest::newRow("one line of 10 MB") << hugeLine << 1 << QString(hugeLine.size(), u'x');
+        QTest::newRow("10 MB of short lines") << manyLines << maxListItems << u"あ"_s << 7;
+        QTest::newRow("a line of thousands of fields") << oneLongLine << 1 << u"N"_s << 15001;
+        QTest::newRow("one line of 10 MB, its caption cut")
+            << hugeLine << 1 << QString(maxCaptionLength, u'x') + u'…' << int(hugeLine.size());
     }
 
     void malformedFilesLoadWhatTheyCan()
@@ -225,6 +228,7 @@ private Q_SLOTS:
         QFETCH(QByteArray, bytes);
         QFETCH(int, shown);
         QFETCH(QString, firstCaption);
+        QFETCH(int, tagSize);
         write(u"Browse.ini"_s, bytes);
         OptionMenu menu;
 
@@ -232,6 +236,33 @@ private Q_SLOTS:
 
         QCOMPARE(menu.items().size(), shown);
         QCOMPARE(menu.items()[0].caption, firstCaption);
+        QCOMPARE(menu.items()[0].tag.size(), tagSize);
+    }
+
+    // The same readers fill the edit menu's submenus behind their fixed items.
+    void readersFillTheEditSubmenus()
+    {
+        EditMenu edit;
+        write(u"Quote.ini"_s, "> \r\n-\r\n| ");
+        write(u"UserDic.ini"_s, "A&B");
+        write(u"Browse.ini"_s, "-\x1Du\x1D\r\n");
+        FillQuoteMenu(edit.quotes(), 12, settings());
+        write(u"Quote.ini"_s, "&");
+
+        FillQuoteMenu(edit.quotes(), 12, settings());
+        FillDicMenu(edit.dics(), 12, settings());
+        FillBrowserMenu(edit.links(), 12, settings());
+
+        QCOMPARE(edit.quotes().find(12)->caption, u"&&"_s);
+        QVERIFY(edit.quotes().find(12)->visible);
+        QVERIFY(!edit.quotes().find(13)->visible);
+        QVERIFY(!edit.quotes().find(14)->visible);
+        QCOMPARE(edit.quotes().find(1)->tag, u"Def"_s);
+        QVERIFY(edit.quotes().find(11)->isSeparator());
+        QCOMPARE(edit.dics().find(12)->caption, u"A&&B"_s);
+        QCOMPARE(edit.links().find(12)->tag, u"-\x1Du\x1D"_s);
+        QVERIFY(!edit.links().find(12)->isSeparator());
+        QCOMPARE(edit.links().find(1)->tag, u"URL"_s);
     }
 
 private:

@@ -24,6 +24,12 @@ public:
         QList<int> chosen;
     };
 
+    // Completions predict() offers for a reading, best first.
+    void addPrediction(const QString &reading, const QStringList &completions)
+    {
+        predictions_.insert(reading, completions);
+    }
+
     // Makes the engine unavailable (convert then returns nothing).
     void setAvailable(bool available) { available_ = available; }
 
@@ -93,6 +99,24 @@ public:
         parts_.clear();
     }
 
+    QStringList predict(const QString &reading, int max) override
+    {
+        predicted_.append(reading);
+        lastPrediction_ = predictions_.value(reading).mid(0, max);
+        return lastPrediction_;
+    }
+
+    void commitPrediction(int index) override
+    {
+        predictionCommits_.append(lastPrediction_.value(index));
+    }
+
+    // Every reading predict() was called with, in order.
+    const QStringList &predictedReadings() const { return predicted_; }
+
+    // Every completion the user chose, in order.
+    const QStringList &predictionCommits() const { return predictionCommits_; }
+
     // Every reading convert() was called with, in order.
     const QStringList &convertedReadings() const { return converted_; }
 
@@ -119,6 +143,10 @@ private:
     bool refusingResize_ = false;
     QHash<QString, QStringList> words_;
     QHash<QString, QStringList> splits_;
+    QHash<QString, QStringList> predictions_;
+    QStringList lastPrediction_;
+    QStringList predicted_;
+    QStringList predictionCommits_;
     QStringList parts_;
     QStringList converted_;
     QList<QPair<int, int>> resizes_;

@@ -1,0 +1,181 @@
+// SPDX-License-Identifier: MIT
+#include "edit/editcommands.h"
+
+#include "edit/clipboard.h"
+#include "edit/editmenu.h"
+#include "input/editabletext.h"
+#include "input/textoutput.h"
+#include "input/undohistory.h"
+
+namespace pelisato {
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr int commandKind = 0;
+constexpr int selectAllLength = 65535;
+
+int length(const QString &text)
+{
+    return int(text.size());
+}
+
+} // namespace
+
+EditCommands::EditCommands(const EditMenu &menu, EditableText &text, Clipboard &clipboard,
+                           TextOutput &output, UndoHistory &history, TextAreaKeys &keys,
+                           std::function<QDateTime()> clock)
+    : menu_(menu), text_(text), clipboard_(clipboard), output_(output), history_(history),
+      keys_(keys), clock_(std::move(clock))
+{
+}
+
+void EditCommands::RunEditCommand(int index)
+{
+    if (const EditMenuItem *item = menu_.item(index))
+        runTag(item->tag);
+}
+
+void EditCommands::runEditCommand(const QString &tag)
+{
+    const int index = menu_.indexOfTag(tag);
+    if (index >= 0)
+        RunEditCommand(index);
+}
+
+void EditCommands::runTag(const QString &tag)
+{
+    if (tag == u"Undo") {
+        undo();
+    } else if (tag == u"Redo") {
+        redo();
+    } else if (tag == u"Reconvert") {
+        output_.WriteComposition(text_.selectedText());
+    } else if (tag == u"Copy") {
+        copy();
+    } else if (tag == u"Cut") {
+        cut();
+    } else if (tag == u"Paste") {
+        paste();
+    } else if (tag == u"Delete") {
+        output_.SendStrokes(u"."_s); // the Delete key's code, 0x2E
+    } else if (tag == u"DeleteReturn") {
+        deleteReturn();
+    } else if (tag == u"SelectAll") {
+        text_.setSelection(0, selectAllLength);
+    } else if (tag == u"Date") {
+        insertDate();
+    }
+}
+
+void EditCommands::undo()
+{
+    const int depth = history_.UndoDepth();
+    if (depth == 0)
+        return;
+    const EditRecord r = history_.record(depth);
+    const int s = r.Start;
+    switch (r.Kind) {
+    case 127:
+        text_.setSelection(s, 0);
+        text_.replaceSelection(r.Removed + r.Inserted);
+        text_.setSelection(s + length(r.Removed) + length(r.Inserted), 0);
+        break;
+    case 8:
+        text_.setSelection(s - length(r.Inserted), 0);
+        text_.replaceSelection(r.Inserted + r.Removed);
+        text_.setSelection(s + length(r.Removed), 0);
+        break;
+    default:
+        text_.setSelection(s, length(r.Inserted));
+        text_.replaceSelection(r.Removed);
+        break;
+    }
+    history_.setUndoDepth(depth - 1);
+}
+
+void EditCommands::redo()
+{
+    if (!history_.canRedo())
+        return;
+    history_.setUndoDepth(history_.UndoDepth() + 1);
+    const EditRecord r = history_.record(history_.UndoDepth());
+    const int s = r.Start;
+    switch (r.Kind) {
+    case 127:
+        text_.setSelection(s, length(r.Removed) + length(r.Inserted));
+        text_.replaceSelection({});
+        break;
+    case 8:
+        text_.setSelection(s - length(r.Inserted), length(r.Removed) + length(r.Inserted));
+        text_.replaceSelection({});
+        break;
+    default:
+        text_.setSelection(s, length(r.Removed));
+        text_.replaceSelection(r.Inserted);
+        break;
+    }
+}
+
+void EditCommands::copy()
+{
+    clipboard_.clear();
+    clipboard_.setText(text_.selectionLength() != 0 ? text_.selectedText() : text_.text());
+}
+
+void EditCommands::cut()
+{
+    copy();
+    if (text_.selectionLength() != 0) {
+        runTag(u"Delete"_s);
+        return;
+    }
+    keys_.RecordEdit(commandKind, 0, text_.text(), {});
+    text_.setText({});
+}
+
+void EditCommands::paste()
+{
+    const QString p = clipboard_.text();
+    keys_.RecordEdit(commandKind, text_.selectionStart(), text_.selectedText(), p);
+    if (keys_.ShiftInsertPaste())
+        return; // the text area inserts it by its own handling of the key
+    text_.replaceSelection(p);
+}
+
+void EditCommands::recordTextBoxPaste(const QString &text)
+{
+    if (keys_.ShiftInsertPaste()) {
+        keys_.clearShiftInsertPaste(); // the Paste command recorded it
+        return;
+    }
+    keys_.RecordEdit(commandKind, text_.selectionStart(), text_.selectedText(), text);
+}
+
+void EditCommands::deleteReturn()
+{
+    const QString selected = text_.selectedText();
+    if (selected.isEmpty())
+        return;
+    const QString joined = QString(selected).remove(u'\n');
+    keys_.RecordEdit(commandKind, text_.selectionStart(), selected, joined);
+    text_.replaceSelection(joined);
+}
+
+QString EditCommands::dateText(const QDateTime &time)
+{
+    static const QString weekdays[] = {u"月"_s, u"火"_s, u"水"_s, u"木"_s,
+                                       u"金"_s, u"土"_s, u"日"_s};
+    return time.toString(u"yyyy/MM/dd HH:mm:ss"_s) + u'(' + weekdays[time.date().dayOfWeek() - 1] +
+           u')';
+}
+
+void EditCommands::insertDate()
+{
+    const QString d = dateText(clock_());
+    keys_.RecordEdit(commandKind, text_.selectionStart(), text_.selectedText(), d);
+    text_.replaceSelection(d);
+}
+
+} // namespace pelisato

@@ -1,0 +1,68 @@
+#include "edit/linklauncher.h"
+
+#include "settings/browserentry.h"
+
+namespace pelisato {
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// The desktop gets exactly the text; QUrl only parses it.
+QUrl urlOf(const QString &text)
+{
+    return QUrl(text, QUrl::TolerantMode);
+}
+
+} // namespace
+
+QString browserCommand(const QString &entry, const QString &text)
+{
+    QStringList fields = entry.split(GS);
+    fields.removeFirst();
+    for (QString &field : fields)
+        if (field.endsWith(u'='))
+            field += text;
+    return fields.join(GS);
+}
+
+LinkLauncher::LinkLauncher(LinkDesktop &desktop, std::function<QString()> programFolder,
+                           std::function<QString()> wholeText)
+    : desktop_(desktop), programFolder_(std::move(programFolder)), wholeText_(std::move(wholeText))
+{
+}
+
+void LinkLauncher::linksClicked(int index, const QString &tag, const QString &selection)
+{
+    if (index == 1)
+        openLink(selection);
+    else if (index == 2)
+        sendMail(selection);
+    else if (index >= 12)
+        LaunchWithBrowser(tag, selection);
+}
+
+void LinkLauncher::openLink(const QString &selection)
+{
+    desktop_.openUrl(urlOf(selection));
+}
+
+void LinkLauncher::sendMail(const QString &selection)
+{
+    desktop_.openUrl(urlOf(u"mailto:"_s + selection));
+}
+
+void LinkLauncher::LaunchWithBrowser(const QString &entry, const QString &text)
+{
+    if (entry.isEmpty())
+        return;
+    const QString command = browserCommand(entry, text);
+    // One argument and no shell: whatever the entry and the text hold reaches the companion
+    // as it is and is never run as a command.
+    if (desktop_.startProgram(programFolder_() + u"pelisato-help"_s, {command}))
+        return;
+    desktop_.setClipboardText(wholeText_());
+    desktop_.openUrl(urlOf(command.section(GS, 0, 0)));
+}
+
+} // namespace pelisato

@@ -1,0 +1,58 @@
+#pragma once
+
+#include "settings/browsersettings.h"
+
+#include <QDialog>
+
+#include <functional>
+
+class QLineEdit;
+class QListWidget;
+class QPlainTextEdit;
+
+namespace pelisato {
+
+// The browser settings window "ブラウザ起動設定": the names on the left, the selected entry's
+// name, address and parameters (one per line) on the right. It has no cancel: whichever way it
+// closes, its settings are kept.
+class BrowserWindow final : public QDialog
+{
+    Q_OBJECT
+
+public:
+    // Asks a yes-or-no question (the delete confirmation); whether the answer was yes.
+    using Confirm = std::function<bool(QWidget *parent, const QString &question)>;
+
+    // A tool window over owner editing settings, in font; confirm asks before a deletion.
+    BrowserWindow(const BrowserSettings &settings, const QFont &font, QWidget *owner,
+                  Confirm confirm = askYesNo);
+
+    // What the window holds now.
+    const BrowserSettings &settings() const { return settings_; }
+
+    // Opens the window modally, centred on owner, with "Browse.ini" of settings, and rewrites
+    // the file when it closes.
+    static void run(const SettingsFolder &settings, const QFont &font, QWidget *owner);
+
+    // The real confirmation: a message box with Yes and No, No the default.
+    static bool askYesNo(QWidget *parent, const QString &question);
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void nameClicked(int row);
+    void boxChanged(void (BrowserSettings::*set)(const QString &), const QString &text);
+    void fillBoxes();
+    void showRows();
+
+    BrowserSettings settings_;
+    Confirm confirm_;
+    QListWidget *lstName_;
+    QLineEdit *txtName_;
+    QLineEdit *txtURL_;
+    QPlainTextEdit *txtVar_;
+    bool FillingFields = false;
+};
+
+} // namespace pelisato

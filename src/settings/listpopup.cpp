@@ -1,0 +1,32 @@
+#include "settings/listpopup.h"
+
+#include "core/keyboard.h"
+#include "input/keypress.h"
+#include "settings/listmenus.h"
+
+namespace pelisato {
+
+SettingsFolder settingsOf(const Keyboard &keyboard)
+{
+    return SettingsFolder::forProgram(keyboard.state().ProgramFolder);
+}
+
+std::optional<QString> popUpList(PopupList list, Keyboard &keyboard, KeyPress &press,
+                                 MenuPopup &popup)
+{
+    WindowState &state = keyboard.state();
+    state.PickedEntry.Strokes.clear();
+    OptionMenu &menu = press.optionMenu();
+    const int lines = list == PopupList::Dictionary
+                          ? FillDicMenu(menu, 0, settingsOf(keyboard))
+                          : FillBrowserMenu(menu, 0, settingsOf(keyboard));
+    if (lines <= 0)
+        return std::nullopt;
+    if (const int chosen = popup.popup(menu.items()); chosen >= 0)
+        press.chooseOption(chosen);
+    if (state.PickedEntry.Strokes.isEmpty())
+        return std::nullopt;
+    return menu.items().value(state.ChosenMenuIndex).tag;
+}
+
+} // namespace pelisato

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <functional>
+
+namespace pelisato {
+
+class Keyboard;
+class KeyPress;
+class MenuPopup;
+class TextOutput;
+
+// The "ﾕｰｻﾞ定義" key: a right press pops up the dictionary and writes the chosen entry as text
+// (also an entry that is a key's face, which the option menu would pick as key strokes); any
+// other press opens the user definitions window.
+class UserDefKey
+{
+public:
+    UserDefKey(Keyboard &keyboard, KeyPress &press, MenuPopup &popup, TextOutput &output,
+               std::function<void()> openWindow);
+
+    // The key went up under mouse button.
+    void pushed(int button);
+
+private:
+    Keyboard &keyboard_;
+    KeyPress &press_;
+    MenuPopup &popup_;
+    TextOutput &output_;
+    std::function<void()> openWindow_;
+};
+
+} // namespace pelisato

@@ -1,0 +1,52 @@
+#!/bin/bash
+# SPDX-License-Identifier: MIT
+# The program from a shell: --help and --version print and end without opening a window (no
+# display is needed for them); without a display it says so in one line and ends with 1; with
+# --print it writes the text to standard output once its window is closed by the window
+# manager's close request, the composition included.
+# Usage: e2e_commandline.sh PROGRAM
+source "$(dirname "$0")/lib.sh"
+
+program=${1:?usage: e2e_commandline.sh PROGRAM}
+
+# run_without_display ARGUMENT...: runs the program with no display; sets status, out and err.
+run_without_display() {
+    status=0
+    env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM HOME="$E2E_DIR" \
+        timeout 10 "$program" "$@" >"$E2E_DIR/out" 2>"$E2E_DIR/err" || status=$?
+    out=$(cat "$E2E_DIR/out")
+    err=$(cat "$E2E_DIR/err")
+}
+
+run_without_display --help
+[[ $status == 0 && $out == "Usage: pelisato [options]"* && $out == *--print* && -z $err ]] ||
+    e2e_fail "--help: status $status, output '$out', errors '$err'"
+e2e_log "ok: --help prints the usage"
+
+run_without_display --version
+[[ $status == 0 && $out =~ ^pelisato\ [0-9.]+$ && -z $err ]] ||
+    e2e_fail "--version: status $status, output '$out', errors '$err'"
+e2e_log "ok: --version prints '$out'"
+
+run_without_display
+[[ $status == 1 && -z $out && $err == "pelisato: no display"* && $(wc -l <"$E2E_DIR/err") == 1 ]] ||
+    e2e_fail "no display: status $status, output '$out', errors '$err'"
+e2e_log "ok: without a display: $err"
+
+e2e_start_x
+e2e_start_bus
+e2e_start_app "$program" Pelisato --print
+e2e_click_grid 9                                        # あ
+e2e_click 344 360                                       # 確定／改行 commits
+e2e_click_grid 8                                        # か stays composed
+e2e_wait_until "the text area to read あか" \
+    bash -c "[[ \$(/usr/bin/python3 '$E2E_LIB_DIR/accessible.py' text) == あか* ]]"
+/usr/bin/python3 "$E2E_LIB_DIR/close_window.py" "$E2E_WINDOW"
+e2e_wait_until "the program to end after its window closed" e2e_app_ended
+status=0
+wait "$E2E_APP_PID" || status=$?
+printed=$(cat "$E2E_DIR/app.out")
+[[ $status == 0 && $printed == "あか" ]] ||
+    e2e_fail "--print: status $status, printed '$printed'"
+e2e_log "ok: --print wrote '$printed' when the window closed"
+echo "e2e_commandline: all checks passed"

@@ -1,0 +1,46 @@
+#!/bin/bash
+# SPDX-License-Identifier: MIT
+# `cmake --install` into a scratch prefix, as a packager runs it: the program and its data land
+# where the desktop looks for them, the metainfo validates, and the installed program starts
+# with its window icon taken from the installed icons.
+# Usage: e2e_install.sh BUILD_FOLDER
+source "$(dirname "$0")/lib.sh"
+
+build=${1:?usage: e2e_install.sh BUILD_FOLDER}
+e2e_require appstreamcli xprop
+
+prefix=$E2E_DIR/prefix
+cmake --install "$build" --prefix "$prefix" >"$E2E_DIR/install.log" 2>&1 ||
+    e2e_fail "cmake --install failed: $(tail -n 5 "$E2E_DIR/install.log")"
+
+expected=(
+    bin/pelisato
+    share/applications/pelisato.desktop
+    share/icons/hicolor/scalable/apps/pelisato.svg
+    share/icons/hicolor/16x16/apps/pelisato.png
+    share/icons/hicolor/32x32/apps/pelisato.png
+    share/icons/hicolor/48x48/apps/pelisato.png
+    share/metainfo/io.github.pelisato.Pelisato.metainfo.xml
+    share/man/man1/pelisato.1
+)
+# The companion program and its readme, where the build has them.
+[[ -x $build/pelisato-help ]] && expected+=(bin/pelisato-help share/pelisato/Readme.txt)
+for file in "${expected[@]}"; do
+    [[ -s $prefix/$file ]] || e2e_fail "not installed: $file (installed: $(cd "$prefix" && find . -type f | sort | tr '\n' ' '))"
+done
+[[ -x $prefix/bin/pelisato ]] || e2e_fail "bin/pelisato is not executable"
+e2e_log "ok: installed ${expected[*]}"
+
+appstreamcli validate --no-net "$prefix/share/metainfo/io.github.pelisato.Pelisato.metainfo.xml" \
+    >"$E2E_DIR/validate.log" 2>&1 || e2e_fail "metainfo: $(cat "$E2E_DIR/validate.log")"
+e2e_log "ok: the metainfo validates"
+
+version=$("$prefix/bin/pelisato" --version) || e2e_fail "the installed program's --version failed"
+e2e_log "ok: the installed program says '$version'"
+
+e2e_start_x
+e2e_start_app "$prefix/bin/pelisato"
+xprop -id "$E2E_WINDOW" _NET_WM_ICON | grep -q "Icon (48 x 48)" ||
+    e2e_fail "the window has no 48-pixel icon: $(xprop -id "$E2E_WINDOW" _NET_WM_ICON | head -n 2)"
+e2e_log "ok: the installed program shows its window with the installed icon"
+echo "e2e_install: all checks passed"

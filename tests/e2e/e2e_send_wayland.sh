@@ -1,0 +1,69 @@
+#!/bin/bash
+# SPDX-License-Identifier: MIT
+# Sending the written text on a wlroots compositor (sway, headless): the keyboard arms the send
+# on Ctrl+Enter, and when another window takes the focus its virtual keyboard types the text
+# there. The target is a Qt text box that writes its text to a file. Keys are typed with wtype,
+# windows focused with swaymsg.
+# Usage: e2e_send_wayland.sh PROGRAM TARGET
+source "$(dirname "$0")/lib.sh"
+
+program=${1:?usage: e2e_send_wayland.sh PROGRAM TARGET}
+target=${2:?usage: e2e_send_wayland.sh PROGRAM TARGET}
+e2e_require sway swaymsg wtype setpriv
+
+# sway refuses to run as root; as root it runs as nobody, and root still reaches its socket.
+run_as=()
+if (($(id -u) == 0)); then run_as=(setpriv --reuid 65534 --regid 65534 --clear-groups); fi
+compositor_dir=$E2E_DIR/compositor
+mkdir -m 700 "$compositor_dir"
+((${#run_as[@]} == 0)) || chown 65534:65534 "$compositor_dir"
+printf 'output HEADLESS-1 resolution 1024x768\n' >"$E2E_DIR/sway.conf"
+chmod 644 "$E2E_DIR/sway.conf"
+chmod 755 "$E2E_DIR"
+XDG_RUNTIME_DIR=$compositor_dir HOME=$compositor_dir WLR_BACKENDS=headless \
+    WLR_LIBINPUT_NO_DEVICES=1 WLR_RENDERER=pixman "${run_as[@]}" \
+    sway -c "$E2E_DIR/sway.conf" >"$E2E_DIR/sway.log" 2>&1 &
+E2E_PIDS+=($!)
+e2e_wait_until "sway" bash -c "ls '$compositor_dir' | grep -q '^wayland-[0-9]*\$'"
+e2e_wait_until "sway's command socket" bash -c "ls '$compositor_dir' | grep -q '^sway-ipc'"
+export WAYLAND_DISPLAY=$compositor_dir/$(ls "$compositor_dir" | grep '^wayland-[0-9]*$' | head -n1)
+export SWAYSOCK=$compositor_dir/$(ls "$compositor_dir" | grep '^sway-ipc' | head -n1)
+export XDG_RUNTIME_DIR=$E2E_DIR/runtime
+mkdir -p -m 700 "$XDG_RUNTIME_DIR"
+unset DISPLAY
+
+# has_window APP_ID: whether sway shows a window of APP_ID.
+has_window() { swaymsg -t get_tree | grep -q "\"app_id\": \"$1\""; }
+export -f has_window
+focus() { swaymsg "[app_id=\"$1\"] focus" >/dev/null || e2e_fail "could not focus $1"; }
+
+QT_QPA_PLATFORM=wayland "$target" "$E2E_DIR/target.txt" >"$E2E_DIR/target.log" 2>&1 &
+E2E_PIDS+=($!)
+e2e_wait_until "the target window" has_window sendtarget
+
+mkdir -p "$E2E_DIR/home/.config"
+HOME=$E2E_DIR/home XDG_CONFIG_HOME=$E2E_DIR/home/.config QT_QPA_PLATFORM=wayland \
+    "$program" >"$E2E_DIR/app.log" 2>&1 &
+E2E_APP_PID=$!
+E2E_PIDS+=($E2E_APP_PID)
+e2e_wait_until "the keyboard window" has_window pelisato
+
+# The keyboard has the focus: type, convert, Ctrl+Enter arms the send.
+focus pelisato
+sleep 0.5
+wtype -d 20 nihongo
+wtype -k space
+wtype -M ctrl -k Return -m ctrl
+sleep 0.5
+[[ ! -s $E2E_DIR/target.txt ]] || e2e_fail "the target received text before it took the focus"
+
+# The target takes the focus and receives the text.
+focus sendtarget
+e2e_wait_until "the target to receive the text" test -s "$E2E_DIR/target.txt"
+sleep 0.3
+sent=$(cat "$E2E_DIR/target.txt")
+[[ $sent == 日本語 ]] || e2e_fail "the target received '$sent', expected 日本語"
+e2e_log "ok: the armed send typed '$sent' into the window that took the focus"
+
+kill -0 "$E2E_APP_PID" 2>/dev/null || e2e_fail "the program ended during the test"
+echo "e2e_send_wayland: all checks passed"

@@ -1,0 +1,205 @@
+#include "core/keyboard.h"
+#include "edit/linklauncher.h"
+#include "edit/wwwkey.h"
+#include "input/keypress.h"
+#include "input/phonepad.h"
+#include "input/voicingkeys.h"
+#include "support/recordinglinkdesktop.h"
+#include "support/recordingoutput.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace pelisato;
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QString kFolder = u"/opt/pelisato/"_s;
+const QString kCompanion = u"/opt/pelisato/pelisato-help"_s;
+const QString kWholeText = u"the whole text"_s;
+
+struct Launcher
+{
+    RecordingLinkDesktop desktop;
+    LinkLauncher launcher{desktop, [] { return kFolder; }, [] { return kWholeText; }};
+};
+
+// A keyboard in a scratch folder with the www key; the window opener counts.
+struct WwwFixture
+{
+    QTemporaryDir dir;
+    Keyboard keyboard;
+    RecordingOutput output;
+    ScriptedPopup popup;
+    VoicingKeys voicing{keyboard.state().keys, output};
+    PhonePad phonePad{keyboard, output, voicing};
+    KeyPress press{keyboard, output, phonePad, popup};
+    RecordingLinkDesktop desktop;
+    LinkLauncher launcher{desktop, [this] { return keyboard.state().ProgramFolder; },
+                          [] { return kWholeText; }};
+    int windowsOpened = 0;
+    WwwKey key{
+        keyboard, press, popup, launcher, [] { return kWholeText; }, [this] { ++windowsOpened; }};
+
+    WwwFixture() { keyboard.Load(dir.path()); }
+
+    void writeBrowse(const QByteArray &bytes)
+    {
+        QFile file(dir.filePath(u"Browse.ini"_s));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+    }
+};
+
+} // namespace
+
+class TestLinkLauncher : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void launchHandsTheCompanionOneArgument_data()
+    {
+        QTest::addColumn<QString>("entry");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("argument");
+
+        QTest::newRow("the /find= parameter gets the text")
+            << u"N\x1D"
+               "C:\\Tools\\view.exe\x1D/find="_s
+            << u"abc"_s << u"C:\\Tools\\view.exe\x1D/find=abc"_s;
+        QTest::newRow("an address ending in = gets the text")
+            << u"G\x1Dhttps://g/?q=\x1D"_s << u"あ"_s << u"https://g/?q=あ\x1D"_s;
+        QTest::newRow("= inside a parameter is kept as it is") << u"N\x1Du\x1D"
+                                                                  "a=b\x1D"
+                                                                  "c="_s
+                                                               << u"t"_s
+                                                               << u"u\x1D"
+                                                                  "a=b\x1D"
+                                                                  "c=t"_s;
+        QTest::newRow("an empty text leaves the fields as they are")
+            << u"N\x1Du=\x1Dp="_s << QString() << u"u=\x1Dp="_s;
+        QTest::newRow("a line without GS gives an empty argument") << u"N"_s << u"t"_s << QString();
+        QTest::newRow("shell characters arrive unchanged")
+            << u"N\x1Dhttps://g/?q="_s << u"; rm -rf ~ \"'$(id)`id`\nnext"_s
+            << u"https://g/?q=; rm -rf ~ \"'$(id)`id`\nnext"_s;
+    }
+
+    void launchHandsTheCompanionOneArgument()
+    {
+        QFETCH(QString, entry);
+        QFETCH(QString, text);
+        QFETCH(QString, argument);
+        Launcher l;
+
+        l.launcher.LaunchWithBrowser(entry, text);
+
+        QCOMPARE(l.desktop.started.size(), 1);
+        QCOMPARE(l.desktop.started[0].program, kCompanion);
+        QCOMPARE(l.desktop.started[0].arguments, QStringList{argument});
+        QVERIFY(l.desktop.opened.isEmpty());
+        QVERIFY(l.desktop.clipboard.isEmpty());
+    }
+
+    void emptyEntryLaunchesNothing()
+    {
+        Launcher l;
+        l.launcher.LaunchWithBrowser(QString(), u"t"_s);
+        QVERIFY(l.desktop.started.isEmpty());
+        QVERIFY(l.desktop.opened.isEmpty());
+    }
+
+    void withoutTheCompanionTheTextGoesOnTheClipboardAndTheAddressOpens()
+    {
+        Launcher l;
+        l.desktop.programsStart = false;
+
+        l.launcher.linksClicked(12, u"G\x1Dhttps://g/?q=\x1Dp="_s, u"sel"_s);
+
+        QCOMPARE(l.desktop.started.size(), 1);
+        QCOMPARE(l.desktop.clipboard, QStringList{kWholeText});
+        QCOMPARE(l.desktop.opened, QStringList{u"https://g/?q=sel"_s});
+    }
+
+    void linksSubmenu_data()
+    {
+        QTest::addColumn<int>("index");
+        QTest::addColumn<QString>("selection");
+        QTest::addColumn<QStringList>("opened");
+        QTest::addColumn<int>("started");
+
+        QTest::newRow("open link hands exactly the selection")
+            << 1 << u"https://example.org/a b?x=1#f"_s
+            << QStringList{u"https://example.org/a b?x=1#f"_s} << 0;
+        QTest::newRow("send mail hands mailto: and the selection")
+            << 2 << u"someone@example.org"_s << QStringList{u"mailto:someone@example.org"_s} << 0;
+        QTest::newRow("the separator does nothing") << 11 << u"x"_s << QStringList{} << 0;
+        QTest::newRow("a browser entry launches") << 12 << u"x"_s << QStringList{} << 1;
+    }
+
+    void linksSubmenu()
+    {
+        QFETCH(int, index);
+        QFETCH(QString, selection);
+        QFETCH(QStringList, opened);
+        QFETCH(int, started);
+        Launcher l;
+
+        l.launcher.linksClicked(index, index >= 12 ? u"N\x1Du="_s : QString(), selection);
+
+        QCOMPARE(l.desktop.opened, opened);
+        QCOMPARE(l.desktop.started.size(), started);
+    }
+
+    void wwwRightPressLaunchesTheChosenEntryWithTheWholeText()
+    {
+        WwwFixture f;
+        f.writeBrowse("A\x1Du\x1D\r\nB\x1Dhttps://b/?q=\x1D\r\nC\x1Dw\x1D\r\n");
+        f.popup.choice = 1;
+
+        f.key.pushed(KeyPress::rightButton);
+
+        QCOMPARE(f.popup.shown.size(), 3);
+        QCOMPARE(f.desktop.started.size(), 1);
+        QCOMPARE(f.desktop.started[0].program, f.dir.path() + u"/pelisato-help"_s);
+        QCOMPARE(f.desktop.started[0].arguments, QStringList{u"https://b/?q=the whole text\x1D"_s});
+        QVERIFY(f.output.nothingOutput());
+    }
+
+    void wwwDismissedPopupLaunchesNothingWhateverWasPickedBefore()
+    {
+        WwwFixture f;
+        f.writeBrowse("A\x1Du\x1D\r\n");
+        f.keyboard.state().PickedEntry.Strokes = u"か"_s;
+        f.popup.choice = -1;
+
+        f.key.pushed(KeyPress::rightButton);
+
+        QCOMPARE(f.popup.popups, 1);
+        QVERIFY(f.desktop.started.isEmpty());
+    }
+
+    void wwwWithoutEntriesShowsNoPopup()
+    {
+        WwwFixture f;
+        f.press.optionMenu().fill({u"ヵ"_s, u"が"_s});
+
+        f.key.pushed(KeyPress::rightButton);
+
+        QCOMPARE(f.popup.popups, 0);
+        QVERIFY(f.desktop.started.isEmpty());
+    }
+
+    void wwwLeftPressOpensTheSettingsWindow()
+    {
+        WwwFixture f;
+        f.key.pushed(1);
+        QCOMPARE(f.windowsOpened, 1);
+        QCOMPARE(f.popup.popups, 0);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestLinkLauncher)
+#include "test_linklauncher.moc"

@@ -1,0 +1,177 @@
+// The composition as the text area draws it (one underline per segment, with gaps) and the two
+// popups beside it: the candidate list turned by its page arrows and the wheel, and the
+// suggestion list under the composition. Offscreen, with the fake converter.
+#include "ime/candidatelist.h"
+#include "ime/inputmethod.h"
+#include "ime/suggestionsetting.h"
+#include "platform/keysender.h"
+#include "platform/virtualkey.h"
+#include "settings/settingsfolder.h"
+#include "support/fakeconverter.h"
+#include "widgets/textarea.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QWheelEvent>
+
+using namespace Qt::StringLiterals;
+using namespace pelisato;
+
+namespace {
+
+struct Fixture
+{
+    Fixture() : keys(&area)
+    {
+        area.setConverter(&converter);
+        area.resize(300, 200);
+        area.show();
+        area.activateWindow();
+        area.setFocus();
+    }
+
+    // Types ASCII letters and other keys as the stroke sender would.
+    void type(const QString &letters)
+    {
+        for (QChar c : letters)
+            press(c.unicode() - u'a' + 0x41);
+    }
+    void press(int key)
+    {
+        keys.sendKey(key, false);
+        keys.sendKey(key, true);
+    }
+
+    FakeConverter converter;
+    TextArea area;
+    FocusKeySender keys;
+};
+
+// The runs of at least minimum pixels of colour in row y of image, as (start, length).
+QList<QPair<int, int>> runs(const QImage &image, int y, QRgb colour, int minimum)
+{
+    QList<QPair<int, int>> found;
+    int start = -1;
+    for (int x = 0; x <= image.width(); ++x) {
+        const bool on = x < image.width() && image.pixel(x, y) == colour;
+        if (on && start < 0)
+            start = x;
+        if (!on && start >= 0) {
+            if (x - start >= minimum)
+                found.append({start, x - start});
+            start = -1;
+        }
+    }
+    return found;
+}
+
+} // namespace
+
+class TestCompositionPopups : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void segmentsAreUnderlinedApart()
+    {
+        Fixture f;
+        QVERIFY(QTest::qWaitForWindowExposed(&f.area));
+        f.converter.addSplit(u"わたしのなまえ"_s, {u"わたしの"_s, u"なまえ"_s});
+        f.type(u"watashinonamae"_s);
+        f.press(vk::Space);
+        QCOMPARE(f.area.inputMethod().segmentCount(), 2);
+        const QImage image =
+            f.area.viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        const QRgb text = f.area.palette().color(QPalette::Text).rgb();
+        // Some row holds both underlines: two long runs with a gap between them, the first as
+        // wide as four kana, the second as three.
+        bool apart = false;
+        for (int y = 0; y < image.height() && !apart; ++y) {
+            const QList<QPair<int, int>> lines = runs(image, y, text, 16);
+            apart = lines.size() == 2 && lines[0].first + lines[0].second < lines[1].first &&
+                    lines[0].second > lines[1].second;
+        }
+        QVERIFY2(apart, "no row with two underlines apart");
+    }
+
+    void pageArrowsAndWheelTurnTheList()
+    {
+        Fixture f;
+        QVERIFY(QTest::qWaitForWindowActive(&f.area));
+        QStringList many;
+        for (int i = 0; i < 20; ++i)
+            many.append(u"候補%1"_s.arg(i));
+        f.converter.addWord(u"かく"_s, many);
+        f.type(u"kaku"_s);
+        f.press(vk::Space);
+        f.press(vk::Space);
+        CandidateList *list = f.area.candidateList();
+        QVERIFY(list->isVisible());
+        QTest::mouseClick(list, Qt::LeftButton, {}, list->pageDownRect().center());
+        QCOMPARE(f.area.inputMethod().candidateIndex(), 10);
+        QCOMPARE(list->pageStart(), 9);
+        QCOMPARE(list->currentIndex(), 10);
+        QWheelEvent wheel(QPointF(5, 5), list->mapToGlobal(QPointF(5, 5)), QPoint(),
+                          QPoint(0, -120), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QCoreApplication::sendEvent(list, &wheel);
+        QCOMPARE(f.area.inputMethod().candidateIndex(), 19);
+        QTest::mouseClick(list, Qt::LeftButton, {}, list->rowRect(0).center());
+        f.press(vk::Return);
+        QCOMPARE(f.area.toPlainText(), u"候補18"_s);
+        QCOMPARE(QApplication::focusWidget(), &f.area);
+    }
+
+    void suggestionsOpenUnderTheComposition()
+    {
+        Fixture f;
+        QVERIFY(QTest::qWaitForWindowActive(&f.area));
+        f.converter.addPrediction(u"にほ"_s, {u"日本"_s, u"日本語"_s});
+        f.converter.addWord(u"にほ"_s, {u"二歩"_s});
+        CandidateList *suggestions = f.area.suggestionList();
+        f.type(u"niho"_s);
+        QVERIFY(!suggestions->isVisible()); // asked only after the key
+        QCoreApplication::processEvents();
+        QVERIFY(suggestions->isVisible());
+        QCOMPARE(suggestions->candidates(), (QStringList{u"日本"_s, u"日本語"_s}));
+        const QRect caret = f.area.cursorRect();
+        QVERIFY(suggestions->geometry().top() >=
+                f.area.viewport()->mapToGlobal(caret.bottomLeft()).y());
+        // Tab steps to a row; converting closes the list.
+        f.press(vk::Tab);
+        QCOMPARE(suggestions->currentIndex(), 0);
+        f.press(vk::Space);
+        QVERIFY(!suggestions->isVisible());
+        f.press(vk::Escape);
+        QCoreApplication::processEvents();
+        QVERIFY(suggestions->isVisible());
+        QTest::mouseClick(suggestions, Qt::LeftButton, {}, suggestions->rowRect(1).center());
+        QCOMPARE(f.area.toPlainText(), u"日本語"_s);
+        QVERIFY(!suggestions->isVisible());
+        QCOMPARE(QApplication::focusWidget(), &f.area);
+    }
+
+    void suggestionsFollowTheSetting()
+    {
+        QTemporaryDir folder;
+        const SettingsFolder settings(folder.path() + u'/');
+        QVERIFY(suggestionsSetting(settings));
+        QVERIFY(saveSuggestionsSetting(settings, false));
+        QCOMPARE(settings.read(u"InputMethod.ini"_s), u"Suggestions=0\r\n"_s);
+        QVERIFY(!suggestionsSetting(settings));
+        QVERIFY(saveSuggestionsSetting(settings, true));
+        QVERIFY(suggestionsSetting(settings));
+
+        // The text area reads the setting of the program's settings folder.
+        const SettingsFolder program =
+            SettingsFolder::forProgram(QCoreApplication::applicationDirPath() + u'/');
+        QVERIFY(saveSuggestionsSetting(program, false));
+        const bool enabled = TextArea().inputMethod().suggestionsEnabled();
+        QFile::remove(program.pathOf(u"InputMethod.ini"_s));
+        QVERIFY(!enabled);
+        QVERIFY(TextArea().inputMethod().suggestionsEnabled());
+    }
+};
+
+QTEST_MAIN(TestCompositionPopups)
+#include "test_compositionpopups.moc"
