@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Code page 932 and the kana, width and case conversions on arbitrary bytes, read once as code
 // page 932 and once as UTF-16 text. Round trips are the invariants.
 #include "fuzzcheck.h"
