@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Code page 932 and the kana, width and case conversions on arbitrary bytes, read once as code
 // page 932 and once as UTF-16 text. Round trips are the invariants.
 #include "fuzzcheck.h"
@@ -19,8 +20,11 @@ namespace {
 void checkBytes(const QByteArray &bytes)
 {
     const std::optional<QString> text = decodeCp932(bytes);
+    const QString lossy = decodeCp932Lossy(bytes);
+    check(isValidUtf16(lossy) && lossy.size() <= bytes.size(), "lossy decoding gives valid text");
     if (!text)
         return;
+    check(lossy == *text, "lossy decoding of decodable bytes is the decoding");
     check(isValidUtf16(*text), "decoded text is valid UTF-16");
     const std::optional<QByteArray> again = encodeCp932(*text);
     check(again.has_value(), "decoded text encodes");

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The input method fed key sequences, converting with Anthy or with a hostile converter whose
 // segments lose parts of the reading and whose candidate lists may be empty. Invariants: the
 // caret stays in the composition, Enter commits exactly what is shown, and committed text is

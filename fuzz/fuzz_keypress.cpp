@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The key-press path with the real key tables and the real input method: grid and fixed key
 // presses, option-menu choices, the voicing keys and kind switches, with further presses run
 // from inside the yields of the stroke sender and the composition writer, as a user clicking

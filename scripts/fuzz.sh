@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Builds the libFuzzer targets with clang into build-fuzz and runs each for a bounded time,
 # starting from its seed corpus in fuzz/corpus/. Any crash, leak or sanitizer report fails.
 #   fuzz.sh [seconds per target] [target...]

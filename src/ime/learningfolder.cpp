@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ime/learningfolder.h"
 
 #include <QDir>

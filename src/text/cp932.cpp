@@ -233,7 +233,7 @@ std::optional<QString> decodeCp932(const QByteArray &bytes)
 
 QString decodeCp932Lossy(const QByteArray &bytes)
 {
-    IconvHandle converter("UTF-16LE", "CP932");
+    IconvHandle converter("UTF-16LE", charsetName);
     if (bytes.isEmpty() || !converter.isValid())
         return QString();
     // A byte that starts no character gives one U+FFFD, so the output still needs at most one

@@ -1,4 +1,5 @@
 #!/bin/bash
+# SPDX-License-Identifier: MIT
 # The monkey: thousands of random clicks (left, right, middle; inside the popups they open too),
 # keys and typed strings from a fixed seed, on a fresh display where nothing owns the
 # clipboard. Fails when the program crashes, prints a sanitizer report or stops answering;

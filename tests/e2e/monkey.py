@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: MIT
 """Random input for the monkey test, sent straight to the X server with XTEST (xdotool takes a
 tenth of a second per click): clicks of the left, right and middle buttons anywhere in the
 window, and now and then inside the popup a right click opened; keys with and without Ctrl or
