@@ -43,12 +43,16 @@ struct ShownText
     }
 };
 
-// Tells screen readers about every change of the composition; one per text area.
+// Tells screen readers about every change of the composition; one per text area, found by its
+// object name (the class has no meta-object of its own, so findChild cannot tell it by type).
 class CompositionAnnouncer final : public QObject
 {
 public:
+    static constexpr QStringView name = u"compositionAnnouncer";
+
     explicit CompositionAnnouncer(TextArea *area) : QObject(area), area_(area)
     {
+        setObjectName(name.toString());
         connect(&area->inputMethod(), &InputMethod::compositionChanged, this,
                 &CompositionAnnouncer::announce);
     }
@@ -88,7 +92,8 @@ ShownComposition shownComposition(const TextArea &textArea)
 AccessibleTextArea::AccessibleTextArea(TextArea *textArea)
     : QAccessibleWidget(textArea, QAccessible::EditableText)
 {
-    if (!textArea->findChild<CompositionAnnouncer *>(QString(), Qt::FindDirectChildrenOnly))
+    if (!textArea->findChild<QObject *>(CompositionAnnouncer::name.toString(),
+                                        Qt::FindDirectChildrenOnly))
         new CompositionAnnouncer(textArea);
 }
 
