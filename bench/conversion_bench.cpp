@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Converting a 20-character sentence with the real Anthy, as Space does in the input method;
 // goal: median under 10 ms. Prediction as the suggestions ask for it after each kana; goal:
 // 2 ms per kana. Anthy alone (set the string, read every candidate of every

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // One key through the input method (goal: under 50 µs of the program's own work, suggestions
 // on), the suggestion list shown after it, turning a page of a 70-candidate list (goal: 1 ms)
 // and WriteComposition of ten characters. Runs on the offscreen platform.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The program's own work for one left-button press of a grid key, from Pushed to the last
 // synthesised key (goal: under 200 µs, yields excluded), and filling and showing a 62-item
 // character-option menu. Runs on the offscreen platform.

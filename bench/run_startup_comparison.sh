@@ -1,4 +1,5 @@
 #!/bin/bash
+# SPDX-License-Identifier: MIT
 # Start-up of the keyboard window next to an empty Qt window of the same size, measured the same
 # way in the same run on one private Xvfb: time from process start to the first painted frame,
 # and peak resident memory (see bench/startup_probe.cpp). Then the in-process start-up benchmarks.

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Start-up: the in-process start-up sequence and key look-up (Google Benchmark), and the pieces
 # of the window start-up comparison run by bench/run_startup_comparison.sh: an empty Qt window
 # of the keyboard's size, and a probe that times any program's first painted frame from outside.

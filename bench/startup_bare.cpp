@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The yardstick for the keyboard window's start-up: an empty Qt window of the same size and kind
 // that does nothing else, started and measured exactly like the program.
 #include <QApplication>

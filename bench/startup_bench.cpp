@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The keyboard's start-up sequence in-process, and the key-table look-up done at every key press.
 #include "core/keyboard.h"
 #include "core/keyregistry.h"

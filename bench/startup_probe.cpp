@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Measures a window program's start-up from outside, the same way for any program:
 //   bench_first_frame PROGRAM
 // starts PROGRAM (with no arguments) on $DISPLAY and prints one line

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Configures and builds into a build folder: build.sh [folder] [extra cmake options...]
 # With ccache installed, compilations are cached by paths relative to the checkout, so another
 # clone of the same sources builds from the cache.

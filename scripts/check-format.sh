@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Lists the C++ files that clang-format would change and the source files without the licence
 # line (scripts/check-spdx.sh); exits 1 when there is one.
 set -uo pipefail

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Installs the Debian packages that building, running and testing Pelisato need.
 # As root it installs what is missing; otherwise it prints the apt-get line to run.
 set -euo pipefail

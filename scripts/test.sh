@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Sets up, builds and runs every test: first the normal build, then the same tests in a build
 # with AddressSanitizer and UndefinedBehaviorSanitizer (any finding fails).
 set -euo pipefail

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "core/keykinds.h"
 
 #include "text/kanaconvert.h"

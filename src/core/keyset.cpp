@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "core/keyset.h"
 
 namespace pelisato {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "core/phonecycles.h"
 
 #include "core/keyregistry.h"

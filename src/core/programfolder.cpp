@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "core/programfolder.h"
 
 namespace pelisato {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "core/variants.h"
 
 #include "core/keyregistry.h"

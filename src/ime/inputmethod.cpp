@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The engine's state and its key dispatch: what is composed or converted, commit and cancel,
 // and entering text from outside (set-string). The keys themselves are handled in
 // composing.cpp, functionkeys.cpp, conversionkeys.cpp and suggestions.cpp.

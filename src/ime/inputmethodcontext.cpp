@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ime/inputmethodcontext.h"
 
 #include "ime/inputmethod.h"

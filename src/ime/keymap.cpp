@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ime/keymap.h"
 
 #include "platform/virtualkey.h"

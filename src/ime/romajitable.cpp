@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ime/romajitable.h"
 
 #include "text/kanaconvert.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "input/compositionwriter.h"
 
 #include "platform/eventyield.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "input/optionmenu.h"
 
 namespace pelisato {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "input/phonepad.h"
 
 #include "core/keyboard.h"

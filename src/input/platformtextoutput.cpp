@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "input/platformtextoutput.h"
 
 #include "platform/inputcontext.h"

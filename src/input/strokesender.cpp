@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "input/strokesender.h"
 
 #include "core/stroketable.h"

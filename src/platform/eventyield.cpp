@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "platform/eventyield.h"
 
 #include <QCoreApplication>

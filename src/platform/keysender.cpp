@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "platform/keysender.h"
 
 #include "platform/virtualkey.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "platform/keystate.h"
 
 #include "platform/keysender.h"

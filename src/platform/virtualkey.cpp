@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "platform/virtualkey.h"
 
 #include "platform/keysender.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "symbols/symbolcatalogue.h"
 
 using namespace Qt::StringLiterals;

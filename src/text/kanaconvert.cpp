@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "text/kanaconvert.h"
 
 #include <array>

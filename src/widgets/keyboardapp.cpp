@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "widgets/keyboardapp.h"
 
 #include "edit/caption.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "widgets/mainwindow.h"
 
 #include "core/keyboard.h"

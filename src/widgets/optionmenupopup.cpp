@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "widgets/optionmenupopup.h"
 
 #include <QCursor>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "widgets/textarea.h"
 
 #include "edit/clipboard.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ime/anthyconverter.h"
 #include "ime/conversion.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ime/conversion.h"
 #include "support/fakeconverter.h"
 

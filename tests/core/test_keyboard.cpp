@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "core/keyboard.h"
 #include "core/keykinds.h"
 #include "core/programfolder.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "core/keyregistry.h"
 #include "core/phonecycles.h"
 #include "core/stroketable.h"

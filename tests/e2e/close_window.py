@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: MIT
 """Asks an X window to close, as a window manager's close button does: a WM_DELETE_WINDOW
 message (the test's Xvfb runs no window manager to send it).
 Usage: close_window.py WINDOW_ID"""

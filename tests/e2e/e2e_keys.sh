@@ -1,4 +1,5 @@
 #!/bin/bash
+# SPDX-License-Identifier: MIT
 # Clicking keys types: romaji keys, the voicing key, Space and Enter of the keyboard, the
 # character-option menu of a kana key and of the symbol board. The text is read back through
 # the clipboard (select all, copy).

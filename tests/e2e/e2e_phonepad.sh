@@ -1,4 +1,5 @@
 #!/bin/bash
+# SPDX-License-Identifier: MIT
 # The phone pads for real: multi-tap and pager sequences clicked with the mouse on the "携帯"
 # board, each committed with the ○ key, the text area read back through the accessibility tree.
 # Usage: e2e_phonepad.sh PROGRAM

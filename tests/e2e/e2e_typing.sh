@@ -1,4 +1,5 @@
 #!/bin/bash
+# SPDX-License-Identifier: MIT
 # Typing Japanese for real: romaji typed on the physical keyboard (xdotool) composes in the text
 # area, Space converts, a second Space opens the candidate list, a click in the list chooses,
 # Enter commits. The text is read back through the clipboard (select all, copy).

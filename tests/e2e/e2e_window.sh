@@ -1,4 +1,5 @@
 #!/bin/bash
+# SPDX-License-Identifier: MIT
 # The keyboard window for real: size and title, the key faces after start, and the faces after
 # clicking kind buttons with the mouse. Faces are read through the accessibility tree; keys are
 # found by their place on the window (pixels, relative to the client area).

@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: MIT
 """Prints the faces of the keys of a running window, read through the accessibility tree.
 
 Usage: faces.py [TITLE]   (default "Pelisato")

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # End-to-end test helpers: the real program in a real X window on a private Xvfb, with its own
 # session bus and accessibility bus, driven by xdotool. Source this file from a bash test:
 #   source "$(dirname "$0")/lib.sh"

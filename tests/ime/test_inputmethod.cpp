@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "core/stroketable.h"
 #include "ime/inputmethod.h"
 #include "ime/inputmethodcontext.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ime/inputmethod.h"
 #include "ime/inputmethodcontext.h"
 #include "input/compositionwriter.h"

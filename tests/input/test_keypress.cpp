@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "core/keyboard.h"
 #include "core/stroketable.h"
 #include "input/keypress.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "core/stroketable.h"
 #include "input/strokesender.h"
 #include "support/recordingkeysender.h"

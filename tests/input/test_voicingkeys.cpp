@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "core/keyboard.h"
 #include "core/keyregistry.h"
 #include "core/stroketable.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "platform/eventyield.h"
 #include "platform/keysender.h"
 #include "platform/keystate.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // A TextOutput for tests that runs the real input method without a screen: key strokes go

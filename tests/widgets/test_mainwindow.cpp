@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "core/keyboard.h"
 #include "widgets/keybutton.h"
 #include "widgets/mainwindow.h"
