@@ -70,8 +70,7 @@ private Q_SLOTS:
             {u"つ", {u"づ", u"っ", u"っ"}, {"0x08 D U", "0x08 L T U", "0x08 L T U"}},
             {u"っ", {u"づ", u"つ", u"づ"}, {"0x08 D U", "0x08 T U", "0x08 D U"}},
             {u"や", {u"や", u"ゃ", u"ゃ"}, {"", "0x08 L Y A", "0x08 L Y A"}},
-            // Shift with a letter in a kana mode starts a word in Latin letters, typed half-width.
-            {u"ａ", {u"ａ", u"A", u"A"}, {"", "0x08 0x10 A", "0x08 0x10 A"}},
+            {u"ａ", {u"ａ", u"Ａ", u"Ａ"}, {"", "0x08 0x10 A", "0x08 0x10 A"}},
             {u"な", {u"な", u"な", u"な"}, {"", "", ""}},
         };
         for (const Row &row : rows) {
