@@ -21,6 +21,22 @@ namespace {
 enum class StartState { NotTried, Started, Failed };
 
 StartState startState = StartState::NotTried;
+
+// Anthy's work on a run of digits grows exponentially with its length: ten digits take seconds,
+// a dozen minutes, and the window would freeze meanwhile. A reading with a longer run is not
+// handed to it; it stays as typed, as when nothing converts.
+constexpr int longestDigitRun = 8;
+
+bool holdsLongDigitRun(const QString &reading)
+{
+    int run = 0;
+    for (const QChar c : reading) {
+        run = c.isDigit() ? run + 1 : 0;
+        if (run > longestDigitRun)
+            return true;
+    }
+    return false;
+}
 bool contextFailureReported = false;
 
 bool startAnthy(const QByteArray &dictionaryFile)
@@ -153,7 +169,7 @@ QList<ConversionSegment> AnthyConverter::convert(const QString &reading)
     anthyIndices_.clear();
     original_.clear();
     widened_.clear();
-    if (!context_ || reading.isEmpty())
+    if (!context_ || reading.isEmpty() || holdsLongDigitRun(reading))
         return {};
     const QString hiragana = katakanaToHiragana(reading);
     const QString input = narrowLatinLetters(hiragana);

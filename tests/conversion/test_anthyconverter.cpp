@@ -141,6 +141,22 @@ private Q_SLOTS:
         QCOMPARE(conversion.cancel(), reading);
     }
 
+    // A long run of digits kept Anthy busy for minutes and froze the window; it is not converted.
+    void longDigitRunStaysAsTyped_data()
+    {
+        QTest::addColumn<QString>("reading");
+        QTest::newRow("twelve full-width digits") << u"でんわ０９０１２３４５６７８"_s;
+        QTest::newRow("twenty half-width digits") << u"12345678901234567890"_s;
+    }
+
+    void longDigitRunStaysAsTyped()
+    {
+        QFETCH(QString, reading);
+        QVERIFY(converter_.convert(reading).isEmpty());
+    }
+
+    void shortDigitRunConverts() { QVERIFY(!converter_.convert(u"０９０１２３４５"_s).isEmpty()); }
+
     // A one-character segment outside the BMP cannot shrink; trying must not reset the choice
     // made in the next segment.
     void oneCharacterOutsideTheBmpIsNotShrunk()
