@@ -1,11 +1,12 @@
 // SPDX-License-Identifier: MIT
 #include "settings/browserwindow.h"
 
+#include "settings/plaintextbox.h"
+
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMessageBox>
-#include <QPlainTextEdit>
 
 namespace pelisato {
 
@@ -15,7 +16,7 @@ BrowserWindow::BrowserWindow(const BrowserSettings &settings, const QFont &font,
                              Confirm confirm)
     : QDialog(owner, Qt::Tool | Qt::MSWindowsFixedSizeDialogHint), settings_(settings),
       confirm_(std::move(confirm)), lstName_(new QListWidget(this)), txtName_(new QLineEdit(this)),
-      txtURL_(new QLineEdit(this)), txtVar_(new QPlainTextEdit(this))
+      txtURL_(new QLineEdit(this)), txtVar_(new PlainTextBox(this))
 {
     setObjectName(u"frmBrowser"_s);
     setWindowTitle(u"ブラウザ起動設定"_s);

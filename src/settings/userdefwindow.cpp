@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: MIT
 #include "settings/userdefwindow.h"
 
+#include "settings/plaintextbox.h"
+
 #include <QLabel>
-#include <QPlainTextEdit>
 #include <QResizeEvent>
 
 namespace pelisato {
@@ -21,7 +22,7 @@ QLabel *captionLabel(const QString &text, int index, const QRect &geometry, QWid
 
 QPlainTextEdit *listBox(const QString &name, const QString &text, bool editable, QWidget *parent)
 {
-    auto *box = new QPlainTextEdit(parent);
+    auto *box = new PlainTextBox(parent);
     box->setObjectName(name);
     box->setPlainText(text);
     box->setReadOnly(!editable);

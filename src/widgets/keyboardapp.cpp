@@ -64,6 +64,13 @@ KeyboardApp::KeyboardApp()
                      [this](int button) { wwwKey_.pushed(button); });
 }
 
+KeyboardApp::~KeyboardApp()
+{
+    // Closing the window commits what is composed; the handlers declared after the window are
+    // gone by then.
+    window_.textArea()->removeKeyHandler(&textKeys_);
+}
+
 void KeyboardApp::start(const QString &executableFolder)
 {
     editMenu_.buildTagIndex();

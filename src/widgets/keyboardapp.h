@@ -34,6 +34,7 @@ class KeyboardApp final
 {
 public:
     KeyboardApp();
+    ~KeyboardApp();
 
     // Runs the start-up sequence for the program in executableFolder, then shows the window.
     void start(const QString &executableFolder);

@@ -51,6 +51,12 @@ while ((sent < events && SECONDS - started < seconds)); do
     answers || monkey_fail "the window stopped answering by event $sent"
 done
 
+# A modal window or a popup the last events opened holds the main window's close request back;
+# Escape closes each of them, as a user would before closing the keyboard.
+for _ in 1 2 3 4 5; do
+    xdotool key Escape
+    sleep 0.2
+done
 # Closing the window ends the program; a leak is reported on the way out.
 /usr/bin/python3 "$E2E_LIB_DIR/close_window.py" "$E2E_WINDOW"
 e2e_wait_until "the program to end after its window closed" e2e_app_ended
