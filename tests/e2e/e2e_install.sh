@@ -40,7 +40,8 @@ e2e_log "ok: the installed program says '$version'"
 
 e2e_start_x
 e2e_start_app "$prefix/bin/pelisato"
-xprop -id "$E2E_WINDOW" _NET_WM_ICON | grep -q "Icon (48 x 48)" ||
-    e2e_fail "the window has no 48-pixel icon: $(xprop -id "$E2E_WINDOW" _NET_WM_ICON | head -n 2)"
+# The icon property may follow the window's first showing by a moment.
+e2e_wait_until "a 48-pixel window icon" \
+    bash -c "xprop -id '$E2E_WINDOW' _NET_WM_ICON | grep -q 'Icon (48 x 48)'"
 e2e_log "ok: the installed program shows its window with the installed icon"
 echo "e2e_install: all checks passed"
