@@ -144,9 +144,11 @@ bool KeyPress::offerOptions(const QStringList &options)
 void KeyPress::offerSend()
 {
     menu_.setItem(0, QStringLiteral("前のウィンドウへ送る"), QString());
-    menu_.hideFrom(1);
-    if (popup_.popup(menu_.items()) == 0)
-        sendText_();
+    menu_.setItem(1, QStringLiteral("1 行目だけ送る"), QString());
+    menu_.hideFrom(2);
+    const int chosen = popup_.popup(menu_.items());
+    if (chosen == 0 || chosen == 1)
+        sendText_(chosen == 1);
 }
 
 void KeyPress::chooseOption(int index)

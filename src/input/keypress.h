@@ -45,8 +45,9 @@ public:
     // Output of PickedEntry: text through the composition writer, keys through the sender.
     void output();
 
-    // The 確定／改行 key's option menu offers "前のウィンドウへ送る", which runs send.
-    void setSendText(std::function<void()> send) { sendText_ = std::move(send); }
+    // The 確定／改行 key's option menu offers "前のウィンドウへ送る" and, for a one-line box,
+    // "1 行目だけ送る"; they run send(false) and send(true).
+    void setSendText(std::function<void(bool firstLine)> send) { sendText_ = std::move(send); }
 
     // The index of the 確定／改行 key.
     static constexpr int enterKey = 1013;
@@ -61,7 +62,7 @@ private:
     PhonePad &phonePad_;
     MenuPopup &popup_;
     OptionMenu menu_;
-    std::function<void()> sendText_;
+    std::function<void(bool)> sendText_;
 };
 
 } // namespace pelisato

@@ -23,17 +23,21 @@ QList<KeyBatch> planKeyBatches(const QString &text, int spareKeys)
     if (spareKeys < 1)
         return batches;
     KeyBatch batch;
+    qsizetype position = 0;
     for (const char32_t character : text.toUcs4()) {
         const std::uint32_t sym = keysymOf(character);
-        if (sym == 0)
-            continue;
-        const bool onSpareKey = sym != keysym::Return && sym != keysym::Tab;
-        if (onSpareKey && !batch.spareKeysyms.contains(sym)) {
-            if (batch.spareKeysyms.size() == spareKeys)
-                batches.append(std::exchange(batch, KeyBatch()));
-            batch.spareKeysyms.append(sym);
+        if (sym != 0) {
+            const bool onSpareKey = sym != keysym::Return && sym != keysym::Tab;
+            if (onSpareKey && !batch.spareKeysyms.contains(sym)) {
+                if (batch.spareKeysyms.size() == spareKeys)
+                    batches.append(std::exchange(batch, KeyBatch{{}, {}, position}));
+                batch.spareKeysyms.append(sym);
+            }
+            batch.presses.append(sym);
         }
-        batch.presses.append(sym);
+        // A character that types nothing counts with the batch it falls in.
+        position += QChar::requiresSurrogates(character) ? 2 : 1;
+        batch.end = position;
     }
     if (!batch.presses.isEmpty())
         batches.append(batch);

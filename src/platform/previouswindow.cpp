@@ -13,13 +13,7 @@ void PreviousWindow::activated(WindowId window)
 
 WindowId PreviousWindow::choose(const QList<WindowId> &clients) const
 {
-    if (remembered_ != 0 && clients.contains(remembered_))
-        return remembered_;
-    for (auto it = clients.crbegin(); it != clients.crend(); ++it) {
-        if (*it != 0 && !isOwn_(*it))
-            return *it;
-    }
-    return 0;
+    return remembered_ != 0 && clients.contains(remembered_) ? remembered_ : 0;
 }
 
 } // namespace pelisato

@@ -23,8 +23,7 @@ public:
     void activated(WindowId window);
 
     // The window to send to: the remembered one while it is still among clients (the desktop's
-    // normal windows); otherwise the topmost client that is not the program's own. clients are
-    // in stacking order, bottom first. 0 when there is none.
+    // normal windows), or 0. Never another window: the user did not choose it.
     WindowId choose(const QList<WindowId> &clients) const;
 
 private:

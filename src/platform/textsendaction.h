@@ -10,6 +10,8 @@
 
 namespace pelisato {
 
+class Clipboard;
+
 // The side of the program whose text is sent: the text area.
 class SendSource
 {
@@ -21,9 +23,13 @@ public:
 
     // Removes the whole text, as one undo record, when it is still sent.
     virtual void removeSent(const QString &sent) = 0;
+
+    // Removes the first count code units of text, as one undo record, when the text area still
+    // holds text.
+    virtual void removeSentStart(const QString &text, qsizetype count) = 0;
 };
 
-// A short message in the window that never takes the focus.
+// Messages in the window that never takes the focus.
 class SendNotice
 {
 public:
@@ -34,6 +40,9 @@ public:
 
     // Hides the message.
     virtual void hideNotice() = 0;
+
+    // Asks whether a text of length characters, more than anyone types by hand, is sent.
+    virtual bool confirmLongSend(qsizetype length) = 0;
 };
 
 // The back ends a desktop offers, best first.
@@ -43,35 +52,64 @@ enum class SenderKind { X11, Wayland, Clipboard };
 // the virtual keyboard on Wayland where the compositor offers it, the clipboard elsewhere.
 SenderKind chooseSenderKind(QStringView platformName, bool hasXTest, bool hasVirtualKeyboard);
 
+// What of the text a send types.
+enum class SendLines {
+    All,       // every line; a line break is the Return key
+    FirstLine, // the first line only, for a single-line box; the rest stays
+};
+
+// The number of characters of text that no key types (control characters other than line
+// break and tab).
+qsizetype untypeableCount(QStringView text);
+
 // The send command: commits, hands the text to the typing back end, and falls back to the
-// clipboard when there is none or it fails. Typed text leaves the text area.
+// clipboard for what was not typed. Typed text leaves the text area, as one undo step.
 class TextSendAction
 {
 public:
-    static constexpr int copiedNoticeMilliseconds = 5000;
+    static constexpr int noticeMilliseconds = 5000;
+    // A text longer than this is sent only after the user agrees.
+    static constexpr qsizetype longText = 10000;
 
-    // typing may be null (no typing back end on this desktop); the senders are owned.
+    // typing may be null (no typing back end on this desktop); it is owned.
     TextSendAction(SendSource &source, SendNotice &notice, std::unique_ptr<TextSender> typing,
-                   std::unique_ptr<TextSender> clipboard);
+                   Clipboard &clipboard);
+    ~TextSendAction();
 
-    // Sends the text area's text to the application used before; an empty text sends nothing.
-    void run();
+    // Sends the text area's text to the application used before; an empty text sends nothing,
+    // and nothing starts while a send runs.
+    void run(SendLines lines = SendLines::All);
+
+    // Cancels a running or armed send; the text not typed stays.
+    void cancel();
+
+    // Whether a send runs or is armed.
+    bool isSending() const { return sending_; }
 
     // The message while an armed send waits for the user to click the target.
     static QString armedMessage();
 
-    // The message after the text went on the clipboard.
+    // The message after the text went on the clipboard, with no typing back end.
     static QString copiedMessage();
 
+    // The message while the text is typed.
+    static QString typingMessage();
+
+    // The message once the whole text was typed, or empty when nothing needs saying.
+    static QString typedMessage(qsizetype untypeable, bool restLeft);
+
+    // The message when outcome left rest (not empty) of a text of length units unsent, on the
+    // clipboard.
+    static QString unsentMessage(TextSender::Outcome outcome, qsizetype length);
+
 private:
-    void finished(const QString &text, TextSender::Result result);
-    void copy(const QString &text);
+    void finished(const QString &text, const QString &sent, TextSender::Outcome outcome);
 
     SendSource &source_;
     SendNotice &notice_;
     std::unique_ptr<TextSender> typing_;
-    std::unique_ptr<TextSender> clipboard_;
-    QString armedText_;
+    Clipboard &clipboard_;
+    bool sending_ = false;
 };
 
 } // namespace pelisato

@@ -7,42 +7,45 @@
 
 namespace pelisato {
 
-// Hands a text to another application: types it into the window the user worked in before, or
-// arms itself to type it into the next window that takes the focus, or copies it.
+// Types a text into another application: into the window the user worked in before, or, where
+// no client may activate another, into the next window that takes the focus (an armed send).
+// Typing runs without blocking the window; the outcome comes later, on the main thread.
 class TextSender
 {
 public:
-    enum class Result {
-        Typed,  // the text was typed into the other window
-        Armed,  // the text will be typed into the window that takes the focus next
-        Copied, // the text is on the clipboard
-        Failed, // nothing was sent
+    enum class Status {
+        Typed,      // the whole text was typed
+        NoTarget,   // the window used before is gone: nothing was typed
+        FocusMoved, // another window took the focus, or the user held a modifier: typing stopped
+        Cancelled,  // the user cancelled (Escape, a click on the notice, the program ending)
+        Expired,    // an armed send saw no window take the focus in time
+        Failed,     // the desktop refused
     };
+
+    // How a send ended: sent is the number of code units at the start of the text that were
+    // typed (all of them for Typed, fewer otherwise).
+    struct Outcome
+    {
+        Status status;
+        qsizetype sent = 0;
+
+        bool operator==(const Outcome &) const = default;
+    };
+
+    enum class Start {
+        Typing, // typing has begun, or has already ended
+        Armed,  // waiting for the window that takes the focus next
+    };
+
+    using Finished = std::function<void(Outcome)>;
 
     virtual ~TextSender() = default;
 
-    // Sends text (not empty).
-    virtual Result send(const QString &text) = 0;
+    // Starts typing text (not empty); finished is called once, possibly before send returns.
+    virtual Start send(const QString &text, Finished finished) = 0;
 
-    // Called with Typed or Failed when an armed text has been handled.
-    void setArmedFinished(std::function<void(Result)> finished) { finished_ = std::move(finished); }
-
-protected:
-    void finishArmed(Result result)
-    {
-        if (finished_)
-            finished_(result);
-    }
-
-private:
-    std::function<void(Result)> finished_;
-};
-
-// The fallback that works everywhere: the text goes on the clipboard.
-class ClipboardTextSender final : public TextSender
-{
-public:
-    Result send(const QString &text) override;
+    // Ends a running or armed send soon; its finished is still called.
+    virtual void cancel() = 0;
 };
 
 } // namespace pelisato

@@ -2,31 +2,106 @@
 #include "platform/typingsender.h"
 
 #include "platform/textsendaction.h"
-#include "platform/waylandtextsender.h"
-#include "platform/x11textsender.h"
+#include "platform/typingmodule.h"
+#include "platform/x11windowwatch.h"
 
+#include <QCoreApplication>
+#include <QDir>
 #include <QGuiApplication>
+#include <QLibrary>
+#include <QTimer>
 
 namespace pelisato {
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// The typing module: beside the program in the build tree, in its library folder once installed.
+TypingModule *loadTypingModule()
+{
+    static TypingModule *module = [] {
+        const QString folder = QCoreApplication::applicationDirPath();
+        for (const QString &path :
+             {folder + u"/pelisato-typing"_s,
+              folder + QStringLiteral(PELISATO_MODULE_DIR_FROM_BIN "/pelisato-typing")}) {
+            QLibrary library(QDir::cleanPath(path));
+            auto entry = reinterpret_cast<TypingModuleEntry>(library.resolve(typingModuleEntry));
+            if (entry)
+                return entry();
+        }
+        qWarning("pelisato: the typing module is missing; sent text goes on the clipboard");
+        return static_cast<TypingModule *>(nullptr);
+    }();
+    return module;
+}
+
+// Loads the module's back end at the first send and hands every send to it.
+class LoadedTypingSender final : public TextSender
+{
+public:
+    LoadedTypingSender(SenderKind kind, std::unique_ptr<X11WindowWatch> watch)
+        : kind_(kind), watch_(std::move(watch))
+    {
+        if (watch_)
+            QTimer::singleShot(0, &context_, [this] {
+                if (watch_->spareKeysLeftMapped())
+                    if (TypingModule *module = loadTypingModule())
+                        module->restoreSpareKeys(watch_->displayName());
+            });
+    }
+
+    Start send(const QString &text, Finished finished) override
+    {
+        // Nothing to load when the window used before is gone.
+        if (watch_ && watch_->target() == 0) {
+            finished({Status::NoTarget, 0});
+            return Start::Typing;
+        }
+        if (!loaded_) {
+            loaded_ = true;
+            if (TypingModule *module = loadTypingModule()) {
+                X11WindowWatch *watch = watch_.get();
+                sender_ = kind_ == SenderKind::X11
+                              ? module->createX11(watch->displayName(),
+                                                  [watch] { return watch->target(); })
+                              : module->createWayland();
+            }
+        }
+        if (!sender_) {
+            finished({Status::Failed, 0});
+            return Start::Typing;
+        }
+        return sender_->send(text, std::move(finished));
+    }
+
+    void cancel() override
+    {
+        if (sender_)
+            sender_->cancel();
+    }
+
+private:
+    SenderKind kind_;
+    std::unique_ptr<X11WindowWatch> watch_;
+    bool loaded_ = false;
+    std::unique_ptr<TextSender> sender_;
+    QObject context_; // ends the restore at start-up with the sender
+};
+
+} // namespace
 
 std::unique_ptr<TextSender> createTypingSender()
 {
     const QString platform = QGuiApplication::platformName();
-    std::unique_ptr<TextSender> x11;
-    std::unique_ptr<TextSender> wayland;
+    std::unique_ptr<X11WindowWatch> watch;
     if (platform == u"xcb")
-        x11 = X11TextSender::create();
-    else if (platform == u"wayland")
-        wayland = WaylandTextSender::create();
-    switch (chooseSenderKind(platform, x11 != nullptr, wayland != nullptr)) {
-    case SenderKind::X11:
-        return x11;
-    case SenderKind::Wayland:
-        return wayland;
-    case SenderKind::Clipboard:
-        break;
-    }
-    return nullptr;
+        watch = X11WindowWatch::create();
+    const bool wayland = qEnvironmentVariableIsSet("WAYLAND_DISPLAY");
+    const SenderKind kind = chooseSenderKind(platform, watch != nullptr, wayland);
+    if (kind == SenderKind::Clipboard)
+        return nullptr;
+    return std::make_unique<LoadedTypingSender>(kind, std::move(watch));
 }
 
 } // namespace pelisato

@@ -7,8 +7,10 @@
 
 namespace pelisato {
 
-// The typing back end of the desktop the program runs on (X11 or a wlroots compositor), or
-// null where the text can only go on the clipboard.
+// The typing back end of the desktop the program runs on (X11 or a Wayland compositor), or null
+// where the text can only go on the clipboard. The back end's module is loaded at the first
+// send; on X11 the window used before is followed from the start, and spare keys that an
+// earlier run left mapped are restored soon after it.
 std::unique_ptr<TextSender> createTypingSender();
 
 } // namespace pelisato

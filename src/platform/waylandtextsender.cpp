@@ -6,7 +6,10 @@
 #include <QElapsedTimer>
 #include <QGuiApplication>
 
+#include <cerrno>
+#include <chrono>
 #include <cstring>
+#include <poll.h>
 #include <sys/mman.h>
 #include <unistd.h>
 #include <wayland-client.h>
@@ -78,13 +81,16 @@ std::unique_ptr<WaylandTextSender> WaylandTextSender::create()
     std::unique_ptr<WaylandTextSender> sender(new WaylandTextSender);
     if (!sender->connect())
         return nullptr;
-    QObject::connect(qApp, &QGuiApplication::applicationStateChanged, &sender->context_,
-                     [raw = sender.get()](Qt::ApplicationState state) {
-                         if (state == Qt::ApplicationActive || raw->armed_.isEmpty())
-                             return;
-                         const QString text = std::exchange(raw->armed_, QString());
-                         raw->finishArmed(raw->type(text) ? Result::Typed : Result::Failed);
+    WaylandTextSender *raw = sender.get();
+    QObject::connect(qApp, &QGuiApplication::applicationStateChanged, &raw->context_,
+                     [raw](Qt::ApplicationState state) {
+                         if (state != Qt::ApplicationActive)
+                             raw->focusLeft();
                      });
+    raw->expiry_.setSingleShot(true);
+    raw->expiry_.setInterval(armedTimeout);
+    QObject::connect(&raw->expiry_, &QTimer::timeout, &raw->context_,
+                     [raw] { raw->disarm(Status::Expired); });
     return sender;
 }
 
@@ -133,25 +139,67 @@ WaylandTextSender::~WaylandTextSender()
         wl_display_disconnect(display_);
 }
 
-TextSender::Result WaylandTextSender::send(const QString &text)
+TextSender::Start WaylandTextSender::send(const QString &text, Finished finished)
 {
     armed_ = text;
-    return Result::Armed;
+    finished_ = std::move(finished);
+    expiry_.start();
+    return Start::Armed;
 }
 
-bool WaylandTextSender::type(const QString &text)
+void WaylandTextSender::cancel()
+{
+    if (finished_)
+        disarm(Status::Cancelled);
+    else
+        worker_.cancel();
+}
+
+void WaylandTextSender::disarm(Status status)
+{
+    expiry_.stop();
+    armed_.clear();
+    if (Finished finished = std::exchange(finished_, {}))
+        finished({status, 0});
+}
+
+void WaylandTextSender::focusLeft()
+{
+    if (!finished_)
+        return;
+    expiry_.stop();
+    worker_.start([this, text = std::exchange(armed_, QString())](
+                      const std::atomic_bool &cancelled) { return type(text, cancelled); },
+                  std::exchange(finished_, {}));
+}
+
+// Sends what is queued; when the socket is full, waits until the compositor has read some
+// (the client library treats a full socket as a fatal error when it must write more).
+bool WaylandTextSender::flush(const std::atomic_bool &cancelled)
+{
+    while (wl_display_flush(display_) < 0) {
+        if (errno != EAGAIN || cancelled)
+            return false;
+        pollfd writable{wl_display_get_fd(display_), POLLOUT, 0};
+        poll(&writable, 1, 100);
+    }
+    return true;
+}
+
+TextSender::Outcome WaylandTextSender::type(const QString &text, const std::atomic_bool &cancelled)
 {
     const QList<KeyBatch> batches = planKeyBatches(text, keysPerKeymap);
-    if (batches.isEmpty())
-        return false;
     QElapsedTimer clock;
     clock.start();
+    qsizetype sent = 0;
     for (const KeyBatch &batch : batches) {
+        if (cancelled)
+            return {Status::Cancelled, sent};
         QByteArray keymap = keymapOf(batch);
         keymap.append('\0'); // the compositor reads it as a C string
         const int fd = memoryFile(keymap);
         if (fd < 0)
-            return false;
+            return {Status::Failed, sent};
         zwp_virtual_keyboard_v1_keymap(keyboard_, keymapFormatXkbV1, fd,
                                        std::uint32_t(keymap.size()));
         close(fd);
@@ -161,11 +209,16 @@ bool WaylandTextSender::type(const QString &text)
             const auto time = std::uint32_t(clock.elapsed());
             zwp_virtual_keyboard_v1_key(keyboard_, time, key, WL_KEYBOARD_KEY_STATE_PRESSED);
             zwp_virtual_keyboard_v1_key(keyboard_, time, key, WL_KEYBOARD_KEY_STATE_RELEASED);
+            if (!flush(cancelled))
+                break; // the batch's keymap stays the keyboard's; the keys sent are typed
         }
         if (wl_display_roundtrip(display_) < 0)
-            return false;
+            return {Status::Failed, sent};
+        if (cancelled)
+            return {Status::Cancelled, sent};
+        sent = batch.end;
     }
-    return true;
+    return {Status::Typed, text.size()};
 }
 
 } // namespace pelisato

@@ -4,8 +4,11 @@
 #include "platform/keybatches.h"
 #include "platform/textsender.h"
 
+#include "platform/typingworker.h"
+
 #include <QByteArray>
 #include <QObject>
+#include <QTimer>
 
 #include <memory>
 
@@ -25,24 +28,31 @@ int keycodeIn(const KeyBatch &batch, std::uint32_t keysym);
 
 // Types on wlroots compositors, through a virtual keyboard whose keymap holds the text's
 // characters. An ordinary Wayland client cannot activate another window, so a send is armed
-// and typed into the window that takes the focus next.
+// and typed into the window that takes the focus next, if one does within armedTimeout: never
+// into whatever takes the focus much later. The typing runs on a thread of its own and waits
+// whenever the compositor's socket is full.
 class WaylandTextSender final : public TextSender
 {
 public:
     // Keys per keymap: keycodes stay below 256, as X clients of the compositor need.
     static constexpr int keysPerKeymap = 240;
+    static constexpr int armedTimeout = 5000;
 
     // A sender on the compositor of the session, or null when there is none or it offers no
     // virtual keyboard.
     static std::unique_ptr<WaylandTextSender> create();
     ~WaylandTextSender() override;
 
-    Result send(const QString &text) override;
+    Start send(const QString &text, Finished finished) override;
+    void cancel() override;
 
 private:
     WaylandTextSender() = default;
     bool connect();
-    bool type(const QString &text);
+    void focusLeft();
+    void disarm(Status status);
+    Outcome type(const QString &text, const std::atomic_bool &cancelled);
+    bool flush(const std::atomic_bool &cancelled);
 
     static void global(void *data, wl_registry *registry, std::uint32_t name, const char *interface,
                        std::uint32_t version);
@@ -55,6 +65,9 @@ private:
     zwp_virtual_keyboard_v1 *keyboard_ = nullptr;
     QObject context_; // ends the focus watch with the sender
     QString armed_;
+    Finished finished_;
+    QTimer expiry_;
+    TypingWorker worker_; // last: its typing ends before the connection closes
 };
 
 } // namespace pelisato

@@ -2,24 +2,25 @@
 #include "platform/x11textsender.h"
 
 #include "platform/keybatches.h"
-
-#include <QCoreApplication>
-#include <QGuiApplication>
-#include <QWindow>
+#include "platform/typingcheck.h"
+#include "platform/typingmodule.h"
 
 #include <algorithm>
-#include <functional>
-
 #include <chrono>
 #include <thread>
+#include <unistd.h>
 #include <vector>
 
-// Xlib's macros (KeyPress, None, Bool ...) clash with Qt names: its headers come last.
+namespace pelisato {
+using SendStatus = TextSender::Status; // Xlib defines Status as a macro
+} // namespace pelisato
+
+// Xlib's macros (KeyPress, None, Bool, Status ...) clash with Qt names: its headers come last.
 #include <X11/XKBlib.h>
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/extensions/XTest.h>
-#include <xcb/xproto.h>
+#include <X11/keysym.h>
 
 namespace pelisato {
 
@@ -27,10 +28,9 @@ namespace {
 
 using namespace std::chrono_literals;
 
-// How long the window manager may take to activate the target.
-constexpr auto activationTimeout = 500ms;
-// How long the user may still hold a modifier of the shortcut that started the send.
-constexpr auto modifierTimeout = 1000ms;
+// How long the window manager may take to activate the target, and the user to let go of the
+// modifier of the shortcut that started the send.
+constexpr auto firstBatchTimeout = 1000ms;
 // How long clients get to read a changed keyboard map before the key presses.
 constexpr auto mapSettleTime = 50ms;
 // How long clients get to handle the key presses before the map changes again: a client reads
@@ -67,26 +67,20 @@ std::vector<unsigned long> propertyItems(Display *display, Window window, Atom p
     return items;
 }
 
-bool waitUntil(std::chrono::milliseconds timeout, const std::function<bool()> &done)
+// A connection of the typing's own, closed however the typing ends; with it end the events
+// it selected.
+struct Connection
 {
-    const auto deadline = std::chrono::steady_clock::now() + timeout;
-    while (!done()) {
-        if (std::chrono::steady_clock::now() >= deadline)
-            return false;
-        std::this_thread::sleep_for(pollInterval);
+    Display *display;
+    explicit Connection(const QByteArray &name) : display(XOpenDisplay(name.constData())) {}
+    ~Connection()
+    {
+        if (display)
+            XCloseDisplay(display);
     }
-    return true;
-}
-
-bool isOwnWindow(WindowId window)
-{
-    const QList<QWindow *> windows = QGuiApplication::allWindows();
-    for (const QWindow *own : windows) {
-        if (own->handle() && WindowId(own->winId()) == window)
-            return true;
-    }
-    return false;
-}
+    Connection(const Connection &) = delete;
+    Connection &operator=(const Connection &) = delete;
+};
 
 // The spare keys: keycodes that have no keysym.
 std::vector<KeyCode> spareKeys(Display *display)
@@ -103,25 +97,70 @@ std::vector<KeyCode> spareKeys(Display *display)
     return spares;
 }
 
-// Puts one batch's characters on the spare keys in one map change and takes them off again,
-// in one change, however the typing ends. The change goes through XKB: it covers the keycodes
-// from the first to the last spare key used, and the keys between them are written back in
-// their own XKB form (the core request would fold their groups into its columns).
+// Gives spare key i keysyms[i] on one level, or no keysym when keysyms is empty. The change
+// goes through XKB: it covers the keycodes from the first to the last spare key, and the keys
+// between them are written back in their own XKB form (the core request would fold their
+// groups into its columns).
+bool setSpareKeys(Display *display, const std::vector<KeyCode> &spares,
+                  const QList<std::uint32_t> &keysyms)
+{
+    XkbDescPtr xkb = XkbGetMap(display, XkbKeyTypesMask | XkbKeySymsMask, XkbUseCoreKbd);
+    if (!xkb)
+        return false;
+    XkbMapChangesRec changes{};
+    bool changed = true;
+    // One level: a capital letter stays a capital, whatever Shift or Caps Lock say.
+    int oneLevel = XkbOneLevelIndex;
+    const int groups = keysyms.isEmpty() ? 0 : 1;
+    for (std::size_t i = 0; i < spares.size() && changed; ++i) {
+        const KeyCode key = spares[i];
+        changed =
+            XkbChangeTypesOfKey(xkb, key, groups, XkbGroup1Mask, &oneLevel, &changes) == Success;
+        if (!changed || groups == 0)
+            continue;
+        KeySym *syms = XkbResizeKeySyms(xkb, key, 1);
+        changed = syms != nullptr;
+        if (syms)
+            syms[0] = keysyms[qsizetype(i)];
+    }
+    const auto [first, last] = std::minmax_element(spares.begin(), spares.end());
+    changes.changed |= XkbKeySymsMask;
+    changes.first_key_sym = *first;
+    changes.num_key_syms = *last - *first + 1;
+    changed = changed && XkbChangeMap(display, xkb, &changes);
+    XkbFreeKeyboard(xkb, 0, True);
+    XSync(display, False);
+    return changed;
+}
+
+// Puts one batch's characters on the spare keys in one map change, named in the root window's
+// property, and takes them off again in one more.
 class SpareKeyMapping
 {
 public:
     SpareKeyMapping(Display *display, const std::vector<KeyCode> &spares,
                     const QList<std::uint32_t> &keysyms)
-        : display_(display), spares_(spares.begin(), spares.begin() + keysyms.size())
+        : display_(display), spares_(spares.begin(), spares.begin() + keysyms.size()),
+          property_(atom(display, spareKeysProperty))
     {
         // A batch of line breaks alone needs no spare key.
-        applied_ = spares_.empty() || apply(keysyms);
+        if (spares_.empty()) {
+            applied_ = true;
+            return;
+        }
+        std::vector<long> named{long(getpid())};
+        named.insert(named.end(), spares_.begin(), spares_.end());
+        XChangeProperty(display_, DefaultRootWindow(display_), property_, XA_CARDINAL, 32,
+                        PropModeReplace, reinterpret_cast<const unsigned char *>(named.data()),
+                        int(named.size()));
+        applied_ = setSpareKeys(display_, spares_, keysyms);
     }
 
     ~SpareKeyMapping()
     {
-        if (applied_ && !spares_.empty())
-            apply({});
+        if (!spares_.empty() && setSpareKeys(display_, spares_, {}))
+            XDeleteProperty(display_, DefaultRootWindow(display_), property_);
+        XSync(display_, False);
     }
 
     SpareKeyMapping(const SpareKeyMapping &) = delete;
@@ -131,130 +170,54 @@ public:
     bool applied() const { return applied_; }
 
 private:
-    // Gives spare key i keysyms[i] on one level, or no keysym when keysyms is empty.
-    bool apply(const QList<std::uint32_t> &keysyms)
-    {
-        XkbDescPtr xkb = XkbGetMap(display_, XkbKeyTypesMask | XkbKeySymsMask, XkbUseCoreKbd);
-        if (!xkb)
-            return false;
-        XkbMapChangesRec changes{};
-        bool changed = true;
-        // One level: a capital letter stays a capital, whatever Shift or Caps Lock say.
-        int oneLevel = XkbOneLevelIndex;
-        const int groups = keysyms.isEmpty() ? 0 : 1;
-        for (std::size_t i = 0; i < spares_.size() && changed; ++i) {
-            const KeyCode key = spares_[i];
-            changed = XkbChangeTypesOfKey(xkb, key, groups, XkbGroup1Mask, &oneLevel, &changes) ==
-                      Success;
-            if (!changed || groups == 0)
-                continue;
-            KeySym *syms = XkbResizeKeySyms(xkb, key, 1);
-            changed = syms != nullptr;
-            if (syms)
-                syms[0] = keysyms[qsizetype(i)];
-        }
-        changes.changed |= XkbKeySymsMask;
-        changes.first_key_sym = spares_.front();
-        changes.num_key_syms = spares_.back() - spares_.front() + 1;
-        changed = changed && XkbChangeMap(display_, xkb, &changes);
-        XkbFreeKeyboard(xkb, 0, True);
-        XSync(display_, False);
-        return changed;
-    }
-
     Display *display_;
     std::vector<KeyCode> spares_;
+    Atom property_;
     bool applied_ = false;
 };
 
-} // namespace
-
-std::unique_ptr<X11TextSender> X11TextSender::create()
+// One send's typing on a connection of its own.
+class Typing
 {
-    auto *x11 = qApp ? qApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
-    Display *display = x11 ? x11->display() : nullptr;
-    if (!display)
-        return nullptr;
-    int eventBase = 0;
-    int errorBase = 0;
-    int major = 0;
-    int minor = 0;
-    if (!XTestQueryExtension(display, &eventBase, &errorBase, &major, &minor))
-        return nullptr;
-    return std::unique_ptr<X11TextSender>(new X11TextSender(display));
-}
-
-X11TextSender::X11TextSender(_XDisplay *display)
-    : display_(display), root_(DefaultRootWindow(display)),
-      activeAtom_(atom(display, "_NET_ACTIVE_WINDOW")), previous_(isOwnWindow)
-{
-    // Other clients' event masks are their own; this adds property changes to the program's.
-    XWindowAttributes attributes{};
-    XGetWindowAttributes(display_, root_, &attributes);
-    XSelectInput(display_, root_, attributes.your_event_mask | PropertyChangeMask);
-    XFlush(display_);
-    previous_.activated(activeWindow());
-    QCoreApplication::instance()->installNativeEventFilter(this);
-}
-
-X11TextSender::~X11TextSender()
-{
-    if (pingDisplay_)
-        XCloseDisplay(pingDisplay_);
-    if (QCoreApplication::instance())
-        QCoreApplication::instance()->removeNativeEventFilter(this);
-}
-
-bool X11TextSender::nativeEventFilter(const QByteArray &eventType, void *message, qintptr *)
-{
-    if (eventType != "xcb_generic_event_t")
-        return false;
-    const auto *event = static_cast<const xcb_generic_event_t *>(message);
-    if ((event->response_type & 0x7f) != XCB_PROPERTY_NOTIFY)
-        return false;
-    const auto *notify = static_cast<const xcb_property_notify_event_t *>(message);
-    if (notify->window == root_ && notify->atom == activeAtom_)
-        previous_.activated(activeWindow());
-    return false;
-}
-
-WindowId X11TextSender::activeWindow() const
-{
-    const std::vector<unsigned long> items = propertyItems(display_, root_, activeAtom_, XA_WINDOW);
-    return items.empty() ? 0 : WindowId(items.front());
-}
-
-QList<WindowId> X11TextSender::normalClients() const
-{
-    const Atom typeAtom = atom(display_, "_NET_WM_WINDOW_TYPE");
-    const Atom normal = atom(display_, "_NET_WM_WINDOW_TYPE_NORMAL");
-    const Atom dialog = atom(display_, "_NET_WM_WINDOW_TYPE_DIALOG");
-    QList<WindowId> clients;
-    for (const unsigned long window :
-         propertyItems(display_, root_, atom(display_, "_NET_CLIENT_LIST_STACKING"), XA_WINDOW)) {
-        const std::vector<unsigned long> types = propertyItems(display_, window, typeAtom, XA_ATOM);
-        if (types.empty() || types.front() == normal || types.front() == dialog)
-            clients.append(WindowId(window));
+public:
+    Typing(Display *display, WindowId target, const std::atomic_bool &cancelled)
+        : display_(display), root_(DefaultRootWindow(display)), target_(target),
+          cancelled_(cancelled), activeAtom_(atom(display, "_NET_ACTIVE_WINDOW")),
+          protocolsAtom_(atom(display, "WM_PROTOCOLS")), pingAtom_(atom(display, "_NET_WM_PING")),
+          escape_(XKeysymToKeycode(display, XK_Escape))
+    {
     }
-    return clients;
-}
 
-bool X11TextSender::activate(WindowId window) const
-{
-    XEvent event{};
-    event.xclient.type = ClientMessage;
-    event.xclient.window = window;
-    event.xclient.message_type = activeAtom_;
-    event.xclient.format = 32;
-    event.xclient.data.l[0] = 2; // a request on the user's behalf, as from a pager
-    event.xclient.data.l[1] = CurrentTime;
-    XSendEvent(display_, root_, False, SubstructureRedirectMask | SubstructureNotifyMask, &event);
-    XFlush(display_);
-    return waitUntil(activationTimeout, [&] { return activeWindow() == window; });
-}
+    TextSender::Outcome type(const QString &text);
 
-bool X11TextSender::modifiersReleased() const
+private:
+    DesktopNow now() const;
+    bool focusInTarget() const;
+    std::optional<SendStatus> waitReady(std::chrono::milliseconds timeout) const;
+    void activate() const;
+    bool handledEvents();
+
+    Display *display_;
+    Window root_;
+    WindowId target_;
+    const std::atomic_bool &cancelled_;
+    Atom activeAtom_;
+    Atom protocolsAtom_;
+    Atom pingAtom_;
+    KeyCode escape_;
+    long pings_ = 0;
+};
+
+DesktopNow Typing::now() const
 {
+    DesktopNow now;
+    const std::vector<unsigned long> active =
+        propertyItems(display_, root_, activeAtom_, XA_WINDOW);
+    now.active = active.empty() ? 0 : WindowId(active.front());
+    // The window manager moves the keyboard focus before it names the new active window: the
+    // target counts as active only while the focus is also in it.
+    if (now.active == target_ && !focusInTarget())
+        now.active = 0;
     Window rootReturn = 0;
     Window child = 0;
     int rootX = 0;
@@ -263,91 +226,207 @@ bool X11TextSender::modifiersReleased() const
     int y = 0;
     unsigned int mask = 0;
     XQueryPointer(display_, root_, &rootReturn, &child, &rootX, &rootY, &x, &y, &mask);
-    return (mask & (ShiftMask | ControlMask | Mod1Mask | Mod4Mask)) == 0;
+    now.modifierHeld = (mask & (ShiftMask | ControlMask | Mod1Mask | Mod4Mask)) != 0;
+    char keys[32] = {};
+    XQueryKeymap(display_, keys);
+    now.escapeHeld = escape_ != 0 && (keys[escape_ / 8] & (1 << (escape_ % 8))) != 0;
+    now.cancelled = cancelled_;
+    return now;
 }
 
-TextSender::Result X11TextSender::send(const QString &text)
+bool Typing::focusInTarget() const
 {
-    const WindowId target = previous_.choose(normalClients());
-    if (target == 0 || !activate(target))
-        return Result::Failed;
-    // A shortcut still held would turn the typed characters into the target's shortcuts.
-    if (!waitUntil(modifierTimeout, [this] { return modifiersReleased(); }))
-        return Result::Failed;
-    return type(text, target) ? Result::Typed : Result::Failed;
+    Window focus = 0;
+    int revert = 0;
+    XGetInputFocus(display_, &focus, &revert);
+    // The focus may be on a window inside the target; walk up to the root.
+    while (focus != 0 && focus != PointerRoot && focus != root_) {
+        if (focus == target_)
+            return true;
+        Window rootReturn = 0;
+        Window parent = 0;
+        Window *children = nullptr;
+        unsigned int count = 0;
+        if (!XQueryTree(display_, focus, &rootReturn, &parent, &children, &count))
+            return false;
+        if (children)
+            XFree(children);
+        focus = parent;
+    }
+    return false;
 }
 
-// Pings target (_NET_WM_PING) and waits for its answer: a client answers when it reaches the
-// ping in its event queue, so every key sent before has been handled. False when the target
-// does not answer pings.
-bool X11TextSender::handledEvents(WindowId target)
+// Waits up to timeout for the target to be active with no modifier held; the reason to stop
+// when it is not by then, or at once when the user cancelled.
+std::optional<SendStatus> Typing::waitReady(std::chrono::milliseconds timeout) const
 {
-    const Atom protocolsAtom = atom(display_, "WM_PROTOCOLS");
-    const Atom pingAtom = atom(display_, "_NET_WM_PING");
+    const auto deadline = std::chrono::steady_clock::now() + timeout;
+    for (;;) {
+        const std::optional<SendStatus> reason = stopReason(now(), target_);
+        if (!reason || *reason == SendStatus::Cancelled ||
+            std::chrono::steady_clock::now() >= deadline)
+            return reason;
+        std::this_thread::sleep_for(pollInterval);
+    }
+}
+
+void Typing::activate() const
+{
+    XEvent event{};
+    event.xclient.type = ClientMessage;
+    event.xclient.window = target_;
+    event.xclient.message_type = activeAtom_;
+    event.xclient.format = 32;
+    event.xclient.data.l[0] = 2; // a request on the user's behalf, as from a pager
+    event.xclient.data.l[1] = CurrentTime;
+    XSendEvent(display_, root_, False, SubstructureRedirectMask | SubstructureNotifyMask, &event);
+    XFlush(display_);
+}
+
+// Pings the target (_NET_WM_PING) and waits for its answer: a client answers when it reaches
+// the ping in its event queue, so every key sent before has been handled. False when the
+// target does not answer pings.
+bool Typing::handledEvents()
+{
     Atom *protocols = nullptr;
     int count = 0;
     bool pings = false;
-    if (XGetWMProtocols(display_, target, &protocols, &count)) {
-        pings = std::find(protocols, protocols + count, pingAtom) != protocols + count;
+    if (XGetWMProtocols(display_, target_, &protocols, &count)) {
+        pings = std::find(protocols, protocols + count, pingAtom_) != protocols + count;
         XFree(protocols);
     }
     if (!pings)
         return false;
-    if (!pingDisplay_) {
-        pingDisplay_ = XOpenDisplay(DisplayString(display_));
-        if (!pingDisplay_)
-            return false;
-        XSelectInput(pingDisplay_, DefaultRootWindow(pingDisplay_), SubstructureNotifyMask);
-    }
     XEvent ping{};
     ping.xclient.type = ClientMessage;
-    ping.xclient.window = target;
-    ping.xclient.message_type = protocolsAtom;
+    ping.xclient.window = target_;
+    ping.xclient.message_type = protocolsAtom_;
     ping.xclient.format = 32;
-    ping.xclient.data.l[0] = long(pingAtom);
+    ping.xclient.data.l[0] = long(pingAtom_);
     ping.xclient.data.l[1] = ++pings_; // told apart from the window manager's own pings
-    ping.xclient.data.l[2] = long(target);
-    XSendEvent(pingDisplay_, target, False, NoEventMask, &ping);
-    XFlush(pingDisplay_);
-    return waitUntil(pingTimeout, [&] {
-        while (XPending(pingDisplay_) > 0) {
+    ping.xclient.data.l[2] = long(target_);
+    XSendEvent(display_, target_, False, NoEventMask, &ping);
+    XFlush(display_);
+    const auto deadline = std::chrono::steady_clock::now() + pingTimeout;
+    while (std::chrono::steady_clock::now() < deadline) {
+        while (XPending(display_) > 0) {
             XEvent event{};
-            XNextEvent(pingDisplay_, &event);
-            if (event.type == ClientMessage && event.xclient.message_type == protocolsAtom &&
-                Atom(event.xclient.data.l[0]) == pingAtom && event.xclient.data.l[1] == pings_ &&
-                WindowId(event.xclient.data.l[2]) == target)
+            XNextEvent(display_, &event);
+            if (event.type == ClientMessage && event.xclient.message_type == protocolsAtom_ &&
+                Atom(event.xclient.data.l[0]) == pingAtom_ && event.xclient.data.l[1] == pings_ &&
+                WindowId(event.xclient.data.l[2]) == target_)
                 return true;
         }
-        return false;
-    });
+        std::this_thread::sleep_for(pollInterval);
+    }
+    return false;
 }
 
-bool X11TextSender::type(const QString &text, WindowId target)
+TextSender::Outcome Typing::type(const QString &text)
 {
     const std::vector<KeyCode> spares = spareKeys(display_);
     const KeyCode returnCode = XKeysymToKeycode(display_, keysym::Return);
     const KeyCode tabCode = XKeysymToKeycode(display_, keysym::Tab);
+    if (spares.empty() || returnCode == 0 || tabCode == 0)
+        return {SendStatus::Failed, 0};
     const QList<KeyBatch> batches = planKeyBatches(text, int(spares.size()));
-    if (batches.isEmpty() || returnCode == 0 || tabCode == 0)
-        return false;
+    activate();
+    // The ping's answer goes to the root window; this connection hears it while it lasts.
+    XSelectInput(display_, root_, SubstructureNotifyMask);
+    qsizetype sent = 0;
     for (const KeyBatch &batch : batches) {
+        if (const std::optional<SendStatus> reason = waitReady(sent == 0 ? firstBatchTimeout : 0ms))
+            return {*reason, sent};
         const SpareKeyMapping mapping(display_, spares, batch.spareKeysyms);
         if (!mapping.applied())
-            return false;
+            return {SendStatus::Failed, sent};
         std::this_thread::sleep_for(mapSettleTime);
-        for (const std::uint32_t sym : batch.presses) {
+        // The keys go where the focus is when the server handles them: the server is held
+        // while the check is made and the keys are handled, so no other client (the window
+        // manager) can move the focus in between.
+        XGrabServer(display_);
+        const std::optional<SendStatus> reason = waitReady(0ms);
+        for (const std::uint32_t sym : reason ? QList<std::uint32_t>() : batch.presses) {
             KeyCode code = sym == keysym::Return ? returnCode : sym == keysym::Tab ? tabCode : 0;
             if (code == 0)
                 code = spares[std::size_t(batch.spareKeysyms.indexOf(sym))];
             XTestFakeKeyEvent(display_, code, True, CurrentTime);
             XTestFakeKeyEvent(display_, code, False, CurrentTime);
-            XSync(display_, False);
         }
-        if (!handledEvents(target))
+        XSync(display_, False);
+        XUngrabServer(display_);
+        XSync(display_, False);
+        if (reason)
+            return {*reason, sent};
+        if (!handledEvents())
             std::this_thread::sleep_for(pressSettleTime +
                                         pressSettleTimePerKey * batch.presses.size());
+        sent = batch.end;
     }
-    return true;
+    // Characters that type nothing are reported by the caller; the rest is typed.
+    return {SendStatus::Typed, text.size()};
+}
+
+} // namespace
+
+std::unique_ptr<X11TextSender> X11TextSender::create(const QByteArray &displayName,
+                                                     std::function<WindowId()> target)
+{
+    const Connection connection(displayName);
+    int eventBase = 0;
+    int errorBase = 0;
+    int major = 0;
+    int minor = 0;
+    if (!connection.display ||
+        !XTestQueryExtension(connection.display, &eventBase, &errorBase, &major, &minor))
+        return nullptr;
+    return std::unique_ptr<X11TextSender>(new X11TextSender(displayName, std::move(target)));
+}
+
+X11TextSender::X11TextSender(QByteArray displayName, std::function<WindowId()> target)
+    : displayName_(std::move(displayName)), target_(std::move(target))
+{
+}
+
+TextSender::Start X11TextSender::send(const QString &text, Finished finished)
+{
+    const WindowId target = target_();
+    if (target == 0) {
+        finished({SendStatus::NoTarget, 0});
+        return Start::Typing;
+    }
+    worker_.start(
+        [name = displayName_, text, target](const std::atomic_bool &cancelled) {
+            const Connection connection(name);
+            if (!connection.display)
+                return TextSender::Outcome{SendStatus::Failed, 0};
+            return Typing(connection.display, target, cancelled).type(text);
+        },
+        std::move(finished));
+    return Start::Typing;
+}
+
+void X11TextSender::restoreSpareKeys(const QByteArray &displayName)
+{
+    const Connection connection(displayName);
+    Display *display = connection.display;
+    if (!display)
+        return;
+    const Atom property = atom(display, spareKeysProperty);
+    const std::vector<unsigned long> items =
+        propertyItems(display, DefaultRootWindow(display), property, XA_CARDINAL);
+    if (items.size() < 2)
+        return;
+    std::vector<KeyCode> spares;
+    for (auto it = items.begin() + 1; it != items.end(); ++it) {
+        if (*it >= 8 && *it <= 255)
+            spares.push_back(KeyCode(*it));
+    }
+    if (spares.empty())
+        return;
+    if (setSpareKeys(display, spares, {}))
+        XDeleteProperty(display, DefaultRootWindow(display), property);
+    XSync(display, False);
 }
 
 } // namespace pelisato

@@ -3,45 +3,40 @@
 
 #include "platform/previouswindow.h"
 #include "platform/textsender.h"
+#include "platform/typingworker.h"
 
-#include <QAbstractNativeEventFilter>
-#include <QList>
+#include <QByteArray>
 
+#include <functional>
 #include <memory>
-
-struct _XDisplay;
 
 namespace pelisato {
 
-// Types into the window the user worked in before, on X11: it follows the active window
-// (_NET_ACTIVE_WINDOW on the root window), asks the window manager to activate the remembered
-// one, waits until it is active, and types with XTest. Characters go on the keyboard map's
-// spare keys, every character of a batch in one map change, and one change restores the map.
-class X11TextSender final : public TextSender, private QAbstractNativeEventFilter
+// Types into the window the user worked in before, on X11, from a thread and an X connection
+// of its own: it asks the window manager to activate the target, checks before every batch
+// that the target is still active and no modifier or Escape is held, and types with XTest.
+// Characters go on the keyboard map's spare keys, every character of a batch in one map
+// change, and one change restores the map, however the typing ends. While they are on, a root
+// window property names them, so that the next run can restore a map a killed run left changed.
+class X11TextSender final : public TextSender
 {
 public:
-    // A sender on Qt's X display, or null when Qt runs elsewhere or the server lacks XTest.
-    static std::unique_ptr<X11TextSender> create();
-    ~X11TextSender() override;
+    // A sender on the X display displayName, or null when the server lacks XTest.
+    static std::unique_ptr<X11TextSender> create(const QByteArray &displayName,
+                                                 std::function<WindowId()> target);
 
-    Result send(const QString &text) override;
+    Start send(const QString &text, Finished finished) override;
+    void cancel() override { worker_.cancel(); }
+
+    // Restores spare keys that a run which ended without restoring them left mapped.
+    static void restoreSpareKeys(const QByteArray &displayName);
 
 private:
-    explicit X11TextSender(_XDisplay *display);
-    bool nativeEventFilter(const QByteArray &eventType, void *message, qintptr *result) override;
-    WindowId activeWindow() const;
-    QList<WindowId> normalClients() const;
-    bool activate(WindowId window) const;
-    bool modifiersReleased() const;
-    bool type(const QString &text, WindowId target);
-    bool handledEvents(WindowId target);
+    X11TextSender(QByteArray displayName, std::function<WindowId()> target);
 
-    _XDisplay *display_;
-    unsigned long root_;
-    unsigned long activeAtom_;
-    PreviousWindow previous_;
-    _XDisplay *pingDisplay_ = nullptr; // a connection of its own that hears ping answers
-    long pings_ = 0;
+    QByteArray displayName_;
+    std::function<WindowId()> target_;
+    TypingWorker worker_;
 };
 
 } // namespace pelisato

@@ -22,11 +22,11 @@ KeyboardApp::KeyboardApp()
       textKeys_(text_, history_, keyState_, output_, callOuts_),
       commands_(editMenu_, text_, clipboard_, output_, history_, textKeys_),
       sendNotice_(new SendNoticeLabel(&window_, window_.textArea())),
-      send_(new TextAreaSend(window_.textArea(), *sendNotice_, createTypingSender(),
+      send_(new TextAreaSend(window_.textArea(), *sendNotice_, createTypingSender(), clipboard_,
                              [this](const QString &sent) {
                                  // One record of the undo history: Ctrl+Z brings it back.
                                  textKeys_.RecordEdit(0, 0, sent, {});
-                                 text_.setText({});
+                                 text_.setText(text_.text().mid(sent.size()));
                              })),
       links_(
           desktopLinks_, [this] { return keyboard_.state().ProgramFolder; },
@@ -49,7 +49,9 @@ KeyboardApp::KeyboardApp()
                      [this](const QString &text) { commands_.recordTextBoxPaste(text); });
     QObject::connect(area, &QPlainTextEdit::textChanged, &window_,
                      [this, area] { window_.setWindowTitle(textCaption(area->toPlainText())); });
-    press_.setSendText([this] { send_->run(); });
+    press_.setSendText(
+        [this](bool firstLine) { send_->run(firstLine ? SendLines::FirstLine : SendLines::All); });
+    QObject::connect(sendNotice_, &SendNoticeLabel::clicked, send_, &TextAreaSend::cancel);
     QObject::connect(&keyboard_, &Keyboard::inputModeRequested, window_.textArea(),
                      &TextArea::setInputMode);
     QObject::connect(&window_, &MainWindow::keyPushed, &window_,

@@ -19,6 +19,7 @@
 #include "platform/eventyield.h"
 #include "platform/keysender.h"
 #include "platform/keystate.h"
+#include "platform/quitonsignals.h"
 #include "settings/userdefkey.h"
 #include "widgets/editfeatures.h"
 #include "widgets/mainwindow.h"
@@ -51,6 +52,7 @@ public:
     LinkLauncher &linkLauncher() { return links_; }
 
 private:
+    QuitOnSignals quitOnSignals_; // first: a send ends before its handlers go
     Keyboard keyboard_;
     MainWindow window_;
     FocusKeySender keys_;

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "widgets/sendnotice.h"
 
+#include <QMessageBox>
+#include <QMouseEvent>
 #include <QTimer>
 
 namespace pelisato {
@@ -29,6 +31,7 @@ void SendNoticeLabel::showNotice(const QString &message, int milliseconds)
     const QRect area = covered_->geometry();
     const int height = std::min(area.height(), heightForWidth(area.width()));
     setGeometry(area.left(), area.bottom() + 1 - height, area.width(), height);
+    setAttribute(Qt::WA_TransparentForMouseEvents, milliseconds > 0);
     raise();
     show();
     if (milliseconds > 0)
@@ -41,6 +44,23 @@ void SendNoticeLabel::hideNotice()
 {
     timer_->stop();
     hide();
+}
+
+bool SendNoticeLabel::confirmLongSend(qsizetype length)
+{
+    QMessageBox box(
+        QMessageBox::Question, window()->windowTitle(),
+        QStringLiteral("%1 文字の長い文章です。前のウィンドウへ送りますか？").arg(length),
+        QMessageBox::Yes | QMessageBox::No, window());
+    box.setObjectName(QStringLiteral("confirmLongSend"));
+    box.setDefaultButton(QMessageBox::No);
+    return box.exec() == QMessageBox::Yes;
+}
+
+void SendNoticeLabel::mousePressEvent(QMouseEvent *event)
+{
+    event->accept();
+    Q_EMIT clicked();
 }
 
 } // namespace pelisato

@@ -29,6 +29,9 @@ for file in "${expected[@]}"; do
     [[ -s $prefix/$file ]] || e2e_fail "not installed: $file (installed: $(cd "$prefix" && find . -type f | sort | tr '\n' ' '))"
 done
 [[ -x $prefix/bin/pelisato ]] || e2e_fail "bin/pelisato is not executable"
+# The typing module, loaded at the first send from the library folder beside bin/.
+[[ -n $(find "$prefix"/lib* -path '*/pelisato/pelisato-typing.so' 2>/dev/null) ]] ||
+    e2e_fail "not installed: the typing module (installed: $(cd "$prefix" && find . -type f | sort | tr '\n' ' '))"
 e2e_log "ok: installed ${expected[*]}"
 
 appstreamcli validate --no-net "$prefix/share/metainfo/io.github.pelisato.Pelisato.metainfo.xml" \

@@ -5,42 +5,17 @@
 # the xterm, which writes what it receives to a file. The keyboard map is the same before and
 # after, the text area is empty, and Ctrl+Z brings the text back. Then the 確定／改行 key's option
 # menu sends a second text the same way, and a Qt text box receives a long text in batches.
+# Then what must never happen: the window used before is closed (nothing goes to another window;
+# the text stays and is on the clipboard), the focus moves during a long send (it stops; what
+# was typed and what stays make the whole text), and the program is ended during a send by
+# SIGTERM (the keyboard map is restored) or SIGKILL (the next start restores it). The typing
+# libraries are loaded only once the user sends.
 # Usage: e2e_send.sh PROGRAM QT_TARGET
 source "$(dirname "$0")/lib.sh"
 
 program=${1:?usage: e2e_send.sh PROGRAM QT_TARGET}
 qt_target=${2:?usage: e2e_send.sh PROGRAM QT_TARGET}
 e2e_require openbox xterm xmodmap xprop xclip
-
-# With a window manager the windows are framed and placed: the pointer is checked against the
-# window's place on the screen.
-e2e_pointer_at() {
-    local X Y SCREEN WINDOW left top
-    read -r left top < <(xwininfo -id "$E2E_WINDOW" |
-        awk '/Absolute upper-left X:/ {x = $4} /Absolute upper-left Y:/ {y = $4} END {print x, y}')
-    eval "$(xdotool getmouselocation --shell)"
-    ((X == left + $1 && Y == top + $2))
-}
-
-# menu_geometry: prints "X Y W H" of the program's visible window that is not the keyboard (the
-# option menu, one item high).
-menu_geometry() {
-    local id
-    for id in $(xdotool search --onlyvisible --pid "$E2E_APP_PID" 2>/dev/null); do
-        [[ $id == "$E2E_WINDOW" ]] && continue
-        xwininfo -id "$id" | awk '/Absolute upper-left X:/ {x = $4} /Absolute upper-left Y:/ {y = $4}
-            /Width:/ {w = $2} /Height:/ {h = $2} END {if (w > 1 && h > 1) print x, y, w, h; else exit 1}' &&
-            return 0
-    done
-    return 1
-}
-
-# pointer_on_screen_at X Y: whether the pointer stands at screen pixel X,Y.
-pointer_on_screen_at() {
-    local X Y SCREEN WINDOW
-    eval "$(xdotool getmouselocation --shell)"
-    ((X == $1 && Y == $2))
-}
 
 # active_window: prints the window manager's active window, in decimal.
 active_window() {
@@ -102,6 +77,11 @@ target=$(xdotool search --onlyvisible --name '^SendTarget$' | head -n1)
 e2e_start_app "$program"
 keymap_before=$(xmodmap -pke)
 
+# maps_typing_libraries: whether the program has loaded a library only the typing needs.
+maps_typing_libraries() { grep -Eq 'libXtst|libXext|libwayland-client|libffi' "/proc/$E2E_APP_PID/maps"; }
+maps_typing_libraries && e2e_fail "the program loaded the typing libraries before any send"
+e2e_log "ok: no typing library is loaded before the first send"
+
 # 1. The target is the window used before: click it, then the keyboard's text area.
 timeout 10 xdotool mousemove --window "$target" 20 20 click 1 || e2e_fail "could not click the target"
 wait_active "$target"
@@ -121,6 +101,7 @@ case $sent in
 esac
 [[ ${#sent} -ge 5 && $sent != *[a-z]* ]] || e2e_fail "the target received '$sent'"
 e2e_log "ok: Ctrl+Enter typed '$sent' into the xterm"
+maps_typing_libraries || e2e_fail "the program sent without loading the typing module"
 expect_keymap_restored
 e2e_log "ok: the keyboard map is restored"
 
@@ -142,10 +123,11 @@ e2e_key End Return
 e2e_type "kaku"
 e2e_key Return
 e2e_click 344 360 3 # the 確定／改行 key, 96x32 pixels at 296,344
-e2e_wait_until "the option menu" menu_geometry
-read -r mx my mw mh < <(menu_geometry)
-timeout 10 xdotool mousemove $((mx + mw / 2)) $((my + mh / 2)) || e2e_fail "could not reach the menu"
-e2e_wait_until "the pointer on the menu" pointer_on_screen_at $((mx + mw / 2)) $((my + mh / 2))
+e2e_wait_until "the option menu" e2e_popup_geometry
+read -r mx my mw mh < <(e2e_popup_geometry)
+item_y=$((my + mh / 4)) # the first of its two items
+timeout 10 xdotool mousemove $((mx + mw / 2)) $item_y || e2e_fail "could not reach the menu"
+e2e_wait_until "the pointer on the menu" e2e_pointer_on_screen_at $((mx + mw / 2)) $item_y
 timeout 10 xdotool click 1 || e2e_fail "could not choose the item"
 expect_target "$sent"$'\n'"かく"
 e2e_log "ok: the option menu item typed the text and its line break"
@@ -177,4 +159,112 @@ e2e_log "ok: the Qt text box received the long text whole"
 expect_keymap_restored
 
 kill -0 "$E2E_APP_PID" 2>/dev/null || e2e_fail "the program ended during the test"
+
+# start_xterm NAME Y: starts an xterm titled NAME at the screen's right edge, Y pixels from the
+# top, that writes what it receives to NAME.txt; sets xterm_pid and xterm_window.
+start_xterm() {
+    LC_ALL=C.UTF-8 xterm -u8 -geometry 30x4-0+"$2" \
+        -title "$1" -e sh -c "stty -icanon -echo; exec cat >> '$E2E_DIR/$1.txt'" \
+        >"$E2E_DIR/$1.log" 2>&1 &
+    xterm_pid=$!
+    E2E_PIDS+=($xterm_pid)
+    e2e_wait_until "the window $1" xdotool search --onlyvisible --name "^$1\$"
+    xterm_window=$(xdotool search --onlyvisible --name "^$1\$" | head -n1)
+}
+
+# received NAME: what xterm NAME has received.
+received() { cat "$E2E_DIR/$1.txt" 2>/dev/null || true; }
+
+# use_then_write WINDOW TEXT: clicks WINDOW, then the keyboard's text area, and pastes TEXT into
+# the text area instead of what it held.
+use_then_write() {
+    timeout 10 xdotool mousemove --window "$1" 20 20 click 1 || e2e_fail "could not click $1"
+    wait_active "$1"
+    e2e_click 100 40
+    wait_active "$E2E_WINDOW"
+    printf '%s' "$2" | xclip -selection clipboard -i
+    e2e_key ctrl+a BackSpace ctrl+v
+}
+
+# expect_clipboard_then_text TEXT WHAT: the clipboard holds TEXT, and so does the text area.
+expect_clipboard_then_text() {
+    [[ $(e2e_clipboard) == "$1" ]] || e2e_fail "$2: the clipboard holds '$(e2e_clipboard)'"
+    e2e_log "ok: $2: the clipboard holds the text not sent"
+    e2e_expect_text "$1" "$2"
+}
+
+# wait_send_over: waits until the keyboard map is back and no key arrives for a second.
+wait_send_over() {
+    expect_keymap_restored
+    local before
+    before=$(cat "$E2E_DIR"/*.txt | wc -c)
+    sleep 1
+    until [[ $(cat "$E2E_DIR"/*.txt | wc -c) == "$before" ]]; do
+        before=$(cat "$E2E_DIR"/*.txt | wc -c)
+        sleep 1
+    done
+}
+
+# 6. The window used before closes while the keyboard has the focus: Ctrl+Enter types into no
+#    other window; the text stays in the text area and is on the clipboard.
+start_xterm WindowA 0
+window_a=$xterm_window pid_a=$xterm_pid
+start_xterm WindowB 150
+window_b=$xterm_window
+use_then_write "$window_a" "日本語"
+kill "$pid_a"
+e2e_wait_until "WindowA to close" bash -c "! xdotool search --onlyvisible --name '^WindowA\$'"
+wait_active "$E2E_WINDOW"
+e2e_key ctrl+Return
+sleep 1.5
+[[ -z $(received WindowB) ]] || e2e_fail "WindowB, never chosen, received '$(received WindowB)'"
+e2e_log "ok: nothing went to WindowB once the window used before was closed"
+expect_clipboard_then_text "日本語" "a send with the window used before closed"
+
+# 7. The focus moves to WindowB during a long send into WindowC: the typing stops; WindowB gets
+#    nothing; what WindowC received and what stays in the text area make the whole text; the
+#    rest is on the clipboard, and one Ctrl+Z brings the whole text back.
+long_kanji=$(python3 -c 'print("".join(chr(0x4e00 + i) for i in range(400)), end="")')
+start_xterm WindowC 300
+window_c=$xterm_window
+use_then_write "$window_c" "$long_kanji"
+e2e_key ctrl+Return
+e2e_wait_until "WindowC to receive the start of the text" test -s "$E2E_DIR/WindowC.txt"
+xdotool windowactivate "$window_b"
+wait_send_over
+[[ -z $(received WindowB) ]] || e2e_fail "WindowB took the focus and received '$(received WindowB)'"
+typed=$(received WindowC)
+[[ -n $typed && $typed != "$long_kanji" ]] || e2e_fail "WindowC received ${#typed} of ${#long_kanji} characters; the send did not stop"
+e2e_click 100 40
+wait_active "$E2E_WINDOW"
+expect_clipboard_then_text "${long_kanji:${#typed}}" "a send stopped after ${#typed} characters"
+[[ $long_kanji == "$typed"* ]] || e2e_fail "WindowC received what the text does not start with"
+e2e_key ctrl+z
+e2e_expect_text "$long_kanji" "Ctrl+Z after a stopped send"
+
+# 8. SIGTERM during a send, as a logout sends it: the program ends and the keyboard map is as it
+#    was before.
+: >"$E2E_DIR/WindowC.txt"
+use_then_write "$window_c" "$long_kanji"
+e2e_key ctrl+Return
+e2e_wait_until "WindowC to receive the start of the text" test -s "$E2E_DIR/WindowC.txt"
+kill -TERM "$E2E_APP_PID"
+e2e_wait_until "the program to end on SIGTERM" e2e_app_ended
+[[ $(xmodmap -pke) == "$keymap_before" ]] ||
+    e2e_fail "SIGTERM left the keyboard map changed: $(diff <(echo "$keymap_before") <(xmodmap -pke) | head -n 5)"
+e2e_log "ok: SIGTERM during a send left the keyboard map as it was"
+
+# 9. SIGKILL during a send leaves the map changed; the next start restores it.
+e2e_start_app "$program"
+: >"$E2E_DIR/WindowC.txt"
+use_then_write "$window_c" "$long_kanji"
+e2e_key ctrl+Return
+e2e_wait_until "the characters on spare keys" bash -c "[[ \$(xmodmap -pke) != \"\$0\" ]]" "$keymap_before"
+kill -KILL "$E2E_APP_PID"
+e2e_wait_until "the program to end on SIGKILL" e2e_app_ended
+[[ $(xmodmap -pke) != "$keymap_before" ]] || e2e_fail "SIGKILL ended the program between two batches; run the test again"
+e2e_start_app "$program"
+expect_keymap_restored
+e2e_log "ok: the next start restored the map a killed run left changed"
+
 echo "e2e_send: all checks passed"

@@ -2,8 +2,9 @@
 # SPDX-License-Identifier: MIT
 # Sending the written text on a wlroots compositor (sway, headless): the keyboard arms the send
 # on Ctrl+Enter, and when another window takes the focus its virtual keyboard types the text
-# there. The target is a Qt text box that writes its text to a file. Keys are typed with wtype,
-# windows focused with swaymsg.
+# there. The target is a Qt text box that writes its text to a file. An armed send that expires
+# or is cancelled with Escape types nothing. Keys are typed with wtype, windows focused with
+# swaymsg.
 # Usage: e2e_send_wayland.sh PROGRAM TARGET
 source "$(dirname "$0")/lib.sh"
 
@@ -64,6 +65,26 @@ sleep 0.3
 sent=$(cat "$E2E_DIR/target.txt")
 [[ $sent == 日本語 ]] || e2e_fail "the target received '$sent', expected 日本語"
 e2e_log "ok: the armed send typed '$sent' into the window that took the focus"
+
+# An armed send that no window takes within a few seconds, or that Escape cancels, types nothing
+# when a window takes the focus later.
+for how in expires escape; do
+    focus pelisato
+    sleep 0.5
+    wtype -d 20 kaku
+    wtype -M ctrl -k Return -m ctrl
+    if [[ $how == escape ]]; then
+        sleep 0.3
+        wtype -k Escape
+    else
+        sleep 6
+    fi
+    focus sendtarget
+    sleep 1.5
+    [[ $(cat "$E2E_DIR/target.txt") == 日本語 ]] ||
+        e2e_fail "an armed send that $how typed into the target: '$(cat "$E2E_DIR/target.txt")'"
+    e2e_log "ok: an armed send that $how types nothing"
+done
 
 kill -0 "$E2E_APP_PID" 2>/dev/null || e2e_fail "the program ended during the test"
 echo "e2e_send_wayland: all checks passed"

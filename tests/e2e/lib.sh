@@ -132,12 +132,25 @@ e2e_window_size() {
 # Prints the window's title.
 e2e_window_title() { xdotool getwindowname "$E2E_WINDOW"; }
 
-# e2e_pointer_at X Y: whether the pointer stands at window pixel X,Y (the window is at the
-# origin of the screen: there is no window manager).
-e2e_pointer_at() {
+# e2e_window_origin: prints "X Y", the screen pixel of the window's top-left corner (the origin
+# without a window manager; wherever it framed and placed the window with one).
+e2e_window_origin() {
+    xwininfo -id "$E2E_WINDOW" |
+        awk '/Absolute upper-left X:/ {x = $4} /Absolute upper-left Y:/ {y = $4} END {print x, y}'
+}
+
+# e2e_pointer_on_screen_at X Y: whether the pointer stands at screen pixel X,Y.
+e2e_pointer_on_screen_at() {
     local X Y SCREEN WINDOW
     eval "$(xdotool getmouselocation --shell)"
     ((X == $1 && Y == $2))
+}
+
+# e2e_pointer_at X Y: whether the pointer stands at window pixel X,Y.
+e2e_pointer_at() {
+    local left top
+    read -r left top < <(e2e_window_origin)
+    e2e_pointer_on_screen_at $((left + $1)) $((top + $2))
 }
 
 # e2e_click X Y [BUTTON]: presses and releases a mouse button at window-relative pixel X,Y.
@@ -162,11 +175,14 @@ e2e_screenshot() {
     import -window "$E2E_WINDOW" "$1" || e2e_fail "could not take a screenshot to $1"
 }
 
-# e2e_popup_geometry TITLE: prints "X Y W H" of the program's visible popup window titled TITLE
-# (Candidates: the candidate list, Suggestions: the suggestion list).
+# e2e_popup_geometry [TITLE]: prints "X Y W H" of the program's visible popup window titled TITLE
+# (Candidates: the candidate list, Suggestions: the suggestion list), or without TITLE of any
+# visible window of the program but its main window (an option menu).
 e2e_popup_geometry() {
-    local id
-    for id in $(xdotool search --all --onlyvisible --pid "$E2E_APP_PID" --name "^${1}\$" 2>/dev/null); do
+    local id name=()
+    (($# > 0)) && name=(--name "^${1}\$")
+    for id in $(xdotool search --all --onlyvisible --pid "$E2E_APP_PID" "${name[@]}" 2>/dev/null); do
+        [[ $id == "$E2E_WINDOW" ]] && continue
         xwininfo -id "$id" | awk '/Absolute upper-left X:/ {x = $4} /Absolute upper-left Y:/ {y = $4}
             /Width:/ {w = $2} /Height:/ {h = $2} END {if (w > 1 && h > 1) print x, y, w, h; else exit 1}' &&
             return 0

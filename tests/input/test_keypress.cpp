@@ -304,12 +304,15 @@ private Q_SLOTS:
         QTest::addColumn<int>("popups");
         QTest::addColumn<int>("sends");
         QTest::addColumn<QList<StrokeString>>("sent");
+        QTest::addColumn<bool>("firstLine");
         QTest::newRow("right press, item chosen: sends, types no Return")
-            << right << 0 << 1 << 1 << QList<StrokeString>();
+            << right << 0 << 1 << 1 << QList<StrokeString>() << false;
+        QTest::newRow("right press, second item: sends the first line only")
+            << right << 1 << 1 << 1 << QList<StrokeString>() << true;
         QTest::newRow("right press, menu dismissed: nothing")
-            << right << -1 << 1 << 0 << QList<StrokeString>();
+            << right << -1 << 1 << 0 << QList<StrokeString>() << false;
         QTest::newRow("left press still types Return")
-            << left << 0 << 0 << 0 << QList{StrokeString(1, strokeChar(0x0D))};
+            << left << 0 << 0 << 0 << QList{StrokeString(1, strokeChar(0x0D))} << false;
     }
 
     void enterKeyOffersSend()
@@ -319,18 +322,26 @@ private Q_SLOTS:
         QFETCH(int, popups);
         QFETCH(int, sends);
         QFETCH(QList<StrokeString>, sent);
+        QFETCH(bool, firstLine);
         Fixture f;
         int sendCount = 0;
-        f.press.setSendText([&] { ++sendCount; });
+        bool sentFirstLine = false;
+        f.press.setSendText([&](bool onlyFirstLine) {
+            ++sendCount;
+            sentFirstLine = onlyFirstLine;
+        });
         f.popup.choice = choice;
         f.press.pushed(KeyPress::enterKey, button);
         QCOMPARE(f.popup.popups, popups);
         QCOMPARE(sendCount, sends);
+        QCOMPARE(sentFirstLine, firstLine);
         QCOMPARE(f.output.sent, sent);
         QVERIFY(f.output.written.isEmpty());
         if (popups > 0) {
             QCOMPARE(f.popup.shown.front().caption, u"前のウィンドウへ送る"_s);
             QCOMPARE(f.popup.shown.front().visible, true);
+            QCOMPARE(f.popup.shown.at(1).caption, u"1 行目だけ送る"_s);
+            QCOMPARE(f.popup.shown.at(1).visible, true);
         }
     }
 

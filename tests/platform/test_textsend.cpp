@@ -2,7 +2,9 @@
 #include "platform/keybatches.h"
 #include "platform/previouswindow.h"
 #include "platform/textsendaction.h"
+#include "platform/typingcheck.h"
 #include "platform/waylandtextsender.h"
+#include "support/recordingclipboard.h"
 #include "support/recordingtextsender.h"
 
 #include <QTest>
@@ -13,8 +15,6 @@ using namespace Qt::StringLiterals;
 using namespace pelisato;
 
 namespace {
-
-using Result = TextSender::Result;
 
 // A batch written as "spare keys|presses": characters stand for themselves, ⏎ for Return and
 // ⇥ for Tab.
@@ -47,32 +47,41 @@ QStringList describe(const QList<KeyBatch> &batches)
 
 constexpr WindowId own = 7;
 
+using Status = TextSender::Status;
+using Outcome = TextSender::Outcome;
+
 struct SendFixture
 {
     QStringList log;
     RecordingSendSource source;
     RecordingSendNotice notice;
+    RecordingClipboard clipboard;
     RecordingTextSender *typing = nullptr;
     TextSendAction action;
 
-    SendFixture(const QString &text, std::optional<Result> typingAnswer)
-        : action(source, notice, makeTyping(typingAnswer),
-                 std::make_unique<RecordingTextSender>(log, u"clipboard"_s, Result::Copied))
+    // A send of text through a typing back end that starts as start; none when start is empty.
+    SendFixture(const QString &text, std::optional<TextSender::Start> start)
+        : action(source, notice, makeTyping(start), clipboard)
     {
         source.text = text;
     }
 
-    std::unique_ptr<TextSender> makeTyping(std::optional<Result> answer)
+    std::unique_ptr<TextSender> makeTyping(std::optional<TextSender::Start> start)
     {
-        if (!answer)
+        if (!start)
             return nullptr;
-        auto sender = std::make_unique<RecordingTextSender>(log, u"typing"_s, *answer);
+        auto sender = std::make_unique<RecordingTextSender>(log, u"typing"_s, *start);
         typing = sender.get();
         return sender;
     }
 };
 
-const QString copied = TextSendAction::copiedMessage() + u"/5000"_s;
+QString shown(const QString &message)
+{
+    return message + u"/"_s + QString::number(TextSendAction::noticeMilliseconds);
+}
+
+const QString typing = TextSendAction::typingMessage() + u"/0"_s;
 const QString armed = TextSendAction::armedMessage() + u"/0"_s;
 
 } // namespace
@@ -116,6 +125,30 @@ private Q_SLOTS:
         QCOMPARE(describe(planKeyBatches(text, spareKeys)), batches);
     }
 
+    void batchEnds_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("spareKeys");
+        QTest::addColumn<QList<qsizetype>>("ends");
+        QTest::newRow("each batch ends where the next begins")
+            << u"日本語をかく"_s << 4 << QList<qsizetype>{4, 6};
+        QTest::newRow("a surrogate pair counts two code units")
+            << u"𠮷野"_s << 1 << QList<qsizetype>{2, 3};
+        QTest::newRow("a character that types nothing counts with its batch")
+            << u"a\u0007"_s << 1 << QList<qsizetype>{2};
+    }
+
+    void batchEnds()
+    {
+        QFETCH(QString, text);
+        QFETCH(int, spareKeys);
+        QFETCH(QList<qsizetype>, ends);
+        QList<qsizetype> got;
+        for (const KeyBatch &batch : planKeyBatches(text, spareKeys))
+            got.append(batch.end);
+        QCOMPARE(got, ends);
+    }
+
     void keysyms_data()
     {
         QTest::addColumn<uint>("character");
@@ -145,10 +178,10 @@ private Q_SLOTS:
             << QList<WindowId>{1, 0, own, 0} << QList<WindowId>{2, 1, own} << WindowId(1);
         QTest::newRow("the program's own activation forgets nothing")
             << QList<WindowId>{3, own, own} << QList<WindowId>{3, own} << WindowId(3);
-        QTest::newRow("a closed window gives way to the topmost other client")
-            << QList<WindowId>{4, own} << QList<WindowId>{1, 2, own} << WindowId(2);
-        QTest::newRow("never another active window: the topmost other client")
-            << QList<WindowId>{own} << QList<WindowId>{5, 6, own} << WindowId(6);
+        QTest::newRow("a closed window gives way to none, not to another client")
+            << QList<WindowId>{4, own} << QList<WindowId>{1, 2, own} << WindowId(0);
+        QTest::newRow("never another active window: none")
+            << QList<WindowId>{own} << QList<WindowId>{5, 6, own} << WindowId(0);
         QTest::newRow("only the program's own window: none")
             << QList<WindowId>{own} << QList<WindowId>{own} << WindowId(0);
         QTest::newRow("no window manager lists: none")
@@ -189,87 +222,198 @@ private Q_SLOTS:
         QCOMPARE(chooseSenderKind(platform, xtest, virtualKeyboard), kind);
     }
 
-    void fallbackOrder_data()
+    void outcomes_data()
     {
-        QTest::addColumn<std::optional<Result>>("typingAnswer");
-        QTest::addColumn<QStringList>("sent");
-        QTest::addColumn<QStringList>("notices");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<SendLines>("lines");
+        QTest::addColumn<Outcome>("outcome");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QStringList>("removed");
         QTest::addColumn<QString>("textAfter");
-        QTest::newRow("typed: the text leaves the text area")
-            << std::optional(Result::Typed) << QStringList{u"typing: 日本語"_s}
-            << QStringList{u"hidden"_s} << QString();
-        QTest::newRow("typing failed: the clipboard, and the text stays")
-            << std::optional(Result::Failed)
-            << QStringList{u"typing: 日本語"_s, u"clipboard: 日本語"_s} << QStringList{copied}
-            << u"日本語"_s;
-        QTest::newRow("no typing back end: the clipboard")
-            << std::optional<Result>() << QStringList{u"clipboard: 日本語"_s} << QStringList{copied}
-            << u"日本語"_s;
-        QTest::newRow("armed: the window asks for the target")
-            << std::optional(Result::Armed) << QStringList{u"typing: 日本語"_s}
-            << QStringList{armed} << u"日本語"_s;
+        QTest::addColumn<QString>("clipboard");
+        QTest::addColumn<QString>("notice");
+        QTest::newRow("typed whole: the text leaves the text area")
+            << u"日本語"_s << SendLines::All << Outcome{Status::Typed, 3} << u"日本語"_s
+            << QStringList{u"日本語"_s} << QString() << QString() << u"hidden"_s;
+        QTest::newRow("the window used before is gone: the text stays and goes on the clipboard")
+            << u"日本語"_s << SendLines::All << Outcome{Status::NoTarget, 0} << u"日本語"_s
+            << QStringList() << u"日本語"_s << u"日本語"_s
+            << shown(TextSendAction::unsentMessage({Status::NoTarget, 0}, 3));
+        QTest::newRow("the focus moved after a batch: the typed start leaves, the rest is copied")
+            << u"日本語です"_s << SendLines::All << Outcome{Status::FocusMoved, 2}
+            << u"日本語です"_s << QStringList{u"日本"_s} << u"語です"_s << u"語です"_s
+            << shown(TextSendAction::unsentMessage({Status::FocusMoved, 2}, 5));
+        QTest::newRow("a partial send counts characters, not halves of a surrogate pair")
+            << u"𠮷野家"_s << SendLines::All << Outcome{Status::Cancelled, 2} << u"𠮷野家"_s
+            << QStringList{u"𠮷"_s} << u"野家"_s << u"野家"_s
+            << shown(TextSendAction::unsentMessage({Status::Cancelled, 1}, 3));
+        QTest::newRow("an armed send that expired types nothing")
+            << u"かく"_s << SendLines::All << Outcome{Status::Expired, 0} << u"かく"_s
+            << QStringList() << u"かく"_s << u"かく"_s
+            << shown(TextSendAction::unsentMessage({Status::Expired, 0}, 2));
+        QTest::newRow("the desktop refused")
+            << u"かく"_s << SendLines::All << Outcome{Status::Failed, 0} << u"かく"_s
+            << QStringList() << u"かく"_s << u"かく"_s
+            << shown(TextSendAction::unsentMessage({Status::Failed, 0}, 2));
+        QTest::newRow("a control character no key types is reported")
+            << u"a\u0007b"_s << SendLines::All << Outcome{Status::Typed, 3} << u"a\u0007b"_s
+            << QStringList{u"a\u0007b"_s} << QString() << QString()
+            << shown(TextSendAction::typedMessage(1, false));
+        QTest::newRow("the first line only: it leaves with its line break, the rest stays")
+            << u"一行目\n二行目"_s << SendLines::FirstLine << Outcome{Status::Typed, 3}
+            << u"一行目"_s << QStringList{u"一行目\n"_s} << u"二行目"_s << QString()
+            << shown(TextSendAction::typedMessage(0, true));
+        QTest::newRow("the first line of a single line is the whole text")
+            << u"一行"_s << SendLines::FirstLine << Outcome{Status::Typed, 2} << u"一行"_s
+            << QStringList{u"一行"_s} << QString() << QString() << u"hidden"_s;
+        QTest::newRow("the first line, cut short: only its rest is copied")
+            << u"一行目\n二行目"_s << SendLines::FirstLine << Outcome{Status::FocusMoved, 1}
+            << u"一行目"_s << QStringList{u"一"_s} << u"行目\n二行目"_s << u"行目"_s
+            << shown(TextSendAction::unsentMessage({Status::FocusMoved, 1}, 3));
     }
 
-    void fallbackOrder()
+    void outcomes()
     {
-        QFETCH(std::optional<Result>, typingAnswer);
-        QFETCH(QStringList, sent);
-        QFETCH(QStringList, notices);
+        QFETCH(QString, text);
+        QFETCH(SendLines, lines);
+        QFETCH(Outcome, outcome);
+        QFETCH(QString, typed);
+        QFETCH(QStringList, removed);
         QFETCH(QString, textAfter);
-        SendFixture f(u"日本語"_s, typingAnswer);
-        f.action.run();
+        QFETCH(QString, clipboard);
+        QFETCH(QString, notice);
+        SendFixture f(text, TextSender::Start::Typing);
+        f.action.run(lines);
         QCOMPARE(f.source.commits, 1);
-        QCOMPARE(f.log, sent);
-        QCOMPARE(f.notice.shown, notices);
+        QCOMPARE(f.log, QStringList{u"typing: "_s + typed});
+        QCOMPARE(f.notice.shown, QStringList{typing});
+        QVERIFY(f.action.isSending());
+        QVERIFY(f.typing->finish(outcome));
+        QVERIFY(!f.action.isSending());
+        QCOMPARE(f.source.removed, removed);
         QCOMPARE(f.source.text, textAfter);
+        QCOMPARE(f.clipboard.held, clipboard);
+        QCOMPARE(f.notice.shown.last(), notice);
     }
 
-    void armedSendFinishes_data()
+    void noTypingBackEndCopies()
     {
-        QTest::addColumn<Result>("finish");
-        QTest::addColumn<QStringList>("sent");
-        QTest::addColumn<QStringList>("notices");
-        QTest::addColumn<QString>("textAfter");
-        QTest::newRow("typed into the clicked window")
-            << Result::Typed << QStringList{u"typing: かく"_s} << QStringList{armed, u"hidden"_s}
-            << QString();
-        QTest::newRow("typing failed: the clipboard")
-            << Result::Failed << QStringList{u"typing: かく"_s, u"clipboard: かく"_s}
-            << QStringList{armed, copied} << u"かく"_s;
-    }
-
-    void armedSendFinishes()
-    {
-        QFETCH(Result, finish);
-        QFETCH(QStringList, sent);
-        QFETCH(QStringList, notices);
-        QFETCH(QString, textAfter);
-        SendFixture f(u"かく"_s, Result::Armed);
+        SendFixture f(u"日本語"_s, std::nullopt);
         f.action.run();
-        f.typing->finish(finish);
-        QCOMPARE(f.log, sent);
-        QCOMPARE(f.notice.shown, notices);
-        QCOMPARE(f.source.text, textAfter);
+        QCOMPARE(f.clipboard.held, u"日本語"_s);
+        QCOMPARE(f.notice.shown, QStringList{shown(TextSendAction::copiedMessage())});
+        QCOMPARE(f.source.text, u"日本語"_s);
+    }
+
+    void armedSendAsksForTheTarget()
+    {
+        SendFixture f(u"かく"_s, TextSender::Start::Armed);
+        f.action.run();
+        QCOMPARE(f.notice.shown, (QStringList{typing, armed}));
+        f.action.cancel();
+        QCOMPARE(f.log, (QStringList{u"typing: かく"_s, u"typing: cancel"_s}));
+        f.typing->finish({Status::Cancelled, 0});
+        QCOMPARE(f.source.text, u"かく"_s);
+        QCOMPARE(f.clipboard.held, u"かく"_s);
+    }
+
+    void oneSendAtATime()
+    {
+        SendFixture f(u"かく"_s, TextSender::Start::Typing);
+        f.action.run();
+        f.action.run(); // a second Ctrl+Enter while the first send types
+        QCOMPARE(f.log, QStringList{u"typing: かく"_s});
+        f.typing->finish({Status::Typed, 2});
+        f.action.cancel(); // nothing runs any more
+        QCOMPARE(f.log, QStringList{u"typing: かく"_s});
+    }
+
+    void longTextAsksFirst_data()
+    {
+        QTest::addColumn<qsizetype>("length");
+        QTest::addColumn<bool>("agree");
+        QTest::addColumn<QStringList>("shownBefore");
+        QTest::addColumn<bool>("sent");
+        const qsizetype limit = TextSendAction::longText;
+        QTest::newRow("at the limit: no question") << limit << false << QStringList{typing} << true;
+        QTest::newRow("over it, declined: nothing is sent")
+            << limit + 1 << false << QStringList{u"confirm %1"_s.arg(limit + 1)} << false;
+        QTest::newRow("over it, agreed: sent")
+            << limit + 1 << true << QStringList{u"confirm %1"_s.arg(limit + 1), typing} << true;
+    }
+
+    void longTextAsksFirst()
+    {
+        QFETCH(qsizetype, length);
+        QFETCH(bool, agree);
+        QFETCH(QStringList, shownBefore);
+        QFETCH(bool, sent);
+        SendFixture f(QString(length, u'あ'), TextSender::Start::Typing);
+        f.notice.agree = agree;
+        f.action.run();
+        QCOMPARE(f.notice.shown, shownBefore);
+        QCOMPARE(f.log.size(), sent ? 1 : 0);
+    }
+
+    void emptyTextSendsNothing_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<SendLines>("lines");
+        QTest::newRow("empty") << QString() << SendLines::All;
+        QTest::newRow("an empty first line") << u"\n二行目"_s << SendLines::FirstLine;
     }
 
     void emptyTextSendsNothing()
     {
-        SendFixture f(QString(), Result::Typed);
-        f.action.run();
+        QFETCH(QString, text);
+        QFETCH(SendLines, lines);
+        SendFixture f(text, TextSender::Start::Typing);
+        f.action.run(lines);
         QCOMPARE(f.source.commits, 1);
         QVERIFY(f.log.isEmpty());
         QVERIFY(f.notice.shown.isEmpty());
         QVERIFY(f.source.removed.isEmpty());
     }
 
-    void textChangedWhileArmedStays()
+    void textChangedWhileSendingStays()
     {
-        SendFixture f(u"かく"_s, Result::Armed);
+        SendFixture f(u"かく"_s, TextSender::Start::Armed);
         f.action.run();
         f.source.text = u"かくけ"_s;
-        f.typing->finish(Result::Typed);
+        f.typing->finish({Status::Typed, 2});
         QCOMPARE(f.source.removed, QStringList{u"かく"_s});
         QCOMPARE(f.source.text, u"かくけ"_s);
+    }
+
+    void stopBeforeABatch_data()
+    {
+        QTest::addColumn<DesktopNow>("now");
+        QTest::addColumn<WindowId>("target");
+        QTest::addColumn<std::optional<Status>>("reason");
+        QTest::newRow("the target active, nothing held: go on")
+            << DesktopNow{5, false, false, false} << WindowId(5) << std::optional<Status>();
+        QTest::newRow("another window took the focus")
+            << DesktopNow{6, false, false, false} << WindowId(5)
+            << std::optional(Status::FocusMoved);
+        QTest::newRow("no window is active") << DesktopNow{0, false, false, false} << WindowId(5)
+                                             << std::optional(Status::FocusMoved);
+        QTest::newRow("the user holds a modifier")
+            << DesktopNow{5, true, false, false} << WindowId(5)
+            << std::optional(Status::FocusMoved);
+        QTest::newRow("Escape cancels, whatever has the focus")
+            << DesktopNow{6, true, true, false} << WindowId(5) << std::optional(Status::Cancelled);
+        QTest::newRow("the program cancelled")
+            << DesktopNow{5, false, false, true} << WindowId(5) << std::optional(Status::Cancelled);
+        QTest::newRow("no target")
+            << DesktopNow{0, false, false, false} << WindowId(0) << std::optional(Status::NoTarget);
+    }
+
+    void stopBeforeABatch()
+    {
+        QFETCH(DesktopNow, now);
+        QFETCH(WindowId, target);
+        QFETCH(std::optional<Status>, reason);
+        QCOMPARE(stopReason(now, target), reason);
     }
 
     void waylandKeymap()

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "platform/keysender.h"
 #include "platform/virtualkey.h"
+#include "support/recordingclipboard.h"
 #include "support/recordingtextsender.h"
 #include "widgets/textarea.h"
 #include "widgets/textareasend.h"
@@ -12,21 +13,21 @@ using namespace pelisato;
 
 namespace {
 
-// A text area with the send command on it; typing is recorded and answers Typed.
+// A text area with the send command on it; typing is recorded and ended by the test.
 struct Fixture
 {
     QStringList log;
     RecordingSendNotice notice;
+    RecordingClipboard clipboard;
     TextArea area;
     FocusKeySender keys{&area};
     QStringList removed;
-    TextAreaSend send{
-        &area, notice,
-        std::make_unique<RecordingTextSender>(log, u"typing"_s, TextSender::Result::Typed),
-        [this](const QString &text) {
-            removed.append(text);
-            area.clear();
-        }};
+    RecordingTextSender *typing = new RecordingTextSender(log, u"typing"_s);
+    TextAreaSend send{&area, notice, std::unique_ptr<TextSender>(typing), clipboard,
+                      [this](const QString &start) {
+                          removed.append(start);
+                          area.setPlainText(area.toPlainText().mid(start.size()));
+                      }};
 
     void type(const QList<int> &codes)
     {
@@ -56,8 +57,24 @@ private Q_SLOTS:
         f.type({vk::Return});
         f.keys.sendKey(vk::Control, true);
         QCOMPARE(f.log, QStringList{u"typing: 前\nかな"_s});
+        QVERIFY(f.typing->finish({TextSender::Status::Typed, 4}));
         QCOMPARE(f.removed, QStringList{u"前\nかな"_s});
         QCOMPARE(f.area.toPlainText(), QString());
+    }
+
+    void escapeCancelsASendInProgress()
+    {
+        Fixture f;
+        f.area.setPlainText(u"送る文"_s);
+        f.send.run();
+        f.type({vk::Escape});
+        QCOMPARE(f.log, (QStringList{u"typing: 送る文"_s, u"typing: cancel"_s}));
+        QVERIFY(f.typing->finish({TextSender::Status::Cancelled, 1}));
+        QCOMPARE(f.removed, QStringList{u"送"_s});
+        QCOMPARE(f.area.toPlainText(), u"る文"_s);
+        QCOMPARE(f.clipboard.held, u"る文"_s);
+        f.type({vk::Escape}); // no send runs: Escape is the text area's again
+        QCOMPARE(f.log.size(), 2);
     }
 
     void plainEnterSendsNothing()

@@ -1,0 +1,143 @@
+// SPDX-License-Identifier: MIT
+#include "platform/x11windowwatch.h"
+
+#include "platform/typingmodule.h"
+
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QWindow>
+
+#include <csignal>
+#include <unistd.h>
+#include <vector>
+
+// Xlib's macros (KeyPress, None, Bool ...) clash with Qt names: its headers come last.
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
+#include <xcb/xproto.h>
+
+namespace pelisato {
+
+namespace {
+
+Atom atom(Display *display, const char *name)
+{
+    return XInternAtom(display, name, False);
+}
+
+// The 32-bit items of a window's property, empty when it has none.
+std::vector<unsigned long> propertyItems(Display *display, Window window, Atom property, Atom type)
+{
+    Atom actualType = 0;
+    int format = 0;
+    unsigned long count = 0;
+    unsigned long after = 0;
+    unsigned char *data = nullptr;
+    std::vector<unsigned long> items;
+    if (XGetWindowProperty(display, window, property, 0, 4096, False, type, &actualType, &format,
+                           &count, &after, &data) == Success &&
+        data && format == 32) {
+        const auto *values = reinterpret_cast<const unsigned long *>(data);
+        items.assign(values, values + count);
+    }
+    if (data)
+        XFree(data);
+    return items;
+}
+
+bool isOwnWindow(WindowId window)
+{
+    const QList<QWindow *> windows = QGuiApplication::allWindows();
+    for (const QWindow *own : windows) {
+        if (own->handle() && WindowId(own->winId()) == window)
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+std::unique_ptr<X11WindowWatch> X11WindowWatch::create()
+{
+    auto *x11 = qApp ? qApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
+    Display *display = x11 ? x11->display() : nullptr;
+    if (!display)
+        return nullptr;
+    return std::unique_ptr<X11WindowWatch>(new X11WindowWatch(display));
+}
+
+X11WindowWatch::X11WindowWatch(_XDisplay *display)
+    : display_(display), root_(DefaultRootWindow(display)),
+      activeAtom_(atom(display, "_NET_ACTIVE_WINDOW")), previous_(isOwnWindow)
+{
+    // Other clients' event masks are their own; this adds property changes to the program's.
+    XWindowAttributes attributes{};
+    XGetWindowAttributes(display_, root_, &attributes);
+    XSelectInput(display_, root_, attributes.your_event_mask | PropertyChangeMask);
+    XFlush(display_);
+    previous_.activated(activeWindow());
+    QCoreApplication::instance()->installNativeEventFilter(this);
+}
+
+X11WindowWatch::~X11WindowWatch()
+{
+    if (QCoreApplication::instance())
+        QCoreApplication::instance()->removeNativeEventFilter(this);
+}
+
+bool X11WindowWatch::nativeEventFilter(const QByteArray &eventType, void *message, qintptr *)
+{
+    if (eventType != "xcb_generic_event_t")
+        return false;
+    const auto *event = static_cast<const xcb_generic_event_t *>(message);
+    if ((event->response_type & 0x7f) != XCB_PROPERTY_NOTIFY)
+        return false;
+    const auto *notify = static_cast<const xcb_property_notify_event_t *>(message);
+    if (notify->window == root_ && notify->atom == activeAtom_)
+        previous_.activated(activeWindow());
+    return false;
+}
+
+WindowId X11WindowWatch::activeWindow() const
+{
+    const std::vector<unsigned long> items = propertyItems(display_, root_, activeAtom_, XA_WINDOW);
+    return items.empty() ? 0 : WindowId(items.front());
+}
+
+QList<WindowId> X11WindowWatch::normalClients() const
+{
+    const Atom typeAtom = atom(display_, "_NET_WM_WINDOW_TYPE");
+    const Atom normal = atom(display_, "_NET_WM_WINDOW_TYPE_NORMAL");
+    const Atom dialog = atom(display_, "_NET_WM_WINDOW_TYPE_DIALOG");
+    QList<WindowId> clients;
+    for (const unsigned long window :
+         propertyItems(display_, root_, atom(display_, "_NET_CLIENT_LIST_STACKING"), XA_WINDOW)) {
+        const std::vector<unsigned long> types = propertyItems(display_, window, typeAtom, XA_ATOM);
+        if (types.empty() || types.front() == normal || types.front() == dialog)
+            clients.append(WindowId(window));
+    }
+    return clients;
+}
+
+WindowId X11WindowWatch::target() const
+{
+    return previous_.choose(normalClients());
+}
+
+QByteArray X11WindowWatch::displayName() const
+{
+    return QByteArray(DisplayString(display_));
+}
+
+bool X11WindowWatch::spareKeysLeftMapped() const
+{
+    const std::vector<unsigned long> items =
+        propertyItems(display_, root_, atom(display_, spareKeysProperty), XA_CARDINAL);
+    if (items.size() < 2)
+        return false;
+    // A run that is still sending restores the map itself.
+    const auto owner = pid_t(items.front());
+    return owner == getpid() || kill(owner, 0) != 0;
+}
+
+} // namespace pelisato
