@@ -38,6 +38,11 @@ has_window() { swaymsg -t get_tree | grep -q "\"app_id\": \"$1\""; }
 export -f has_window
 focus() { swaymsg "[app_id=\"$1\"] focus" >/dev/null || e2e_fail "could not focus $1"; }
 
+# A keyboard that stays, as a real one does: without any, the seat loses its keyboard whenever a
+# wtype run ends, and the focused window its focus (which commits the composition).
+wtype -s 600000 &
+E2E_PIDS+=($!)
+
 QT_QPA_PLATFORM=wayland "$target" "$E2E_DIR/target.txt" >"$E2E_DIR/target.log" 2>&1 &
 E2E_PIDS+=($!)
 e2e_wait_until "the target window" has_window sendtarget
