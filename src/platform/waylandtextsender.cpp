@@ -174,11 +174,12 @@ void WaylandTextSender::focusLeft()
 }
 
 // Sends what is queued; when the socket is full, waits until the compositor has read some
-// (the client library treats a full socket as a fatal error when it must write more).
-bool WaylandTextSender::flush(const std::atomic_bool &cancelled)
+// (the client library treats a full socket as a fatal error when it must write more). False
+// when the connection broke.
+bool WaylandTextSender::flush()
 {
     while (wl_display_flush(display_) < 0) {
-        if (errno != EAGAIN || cancelled)
+        if (errno != EAGAIN)
             return false;
         pollfd writable{wl_display_get_fd(display_), POLLOUT, 0};
         poll(&writable, 1, 100);
@@ -209,13 +210,12 @@ TextSender::Outcome WaylandTextSender::type(const QString &text, const std::atom
             const auto time = std::uint32_t(clock.elapsed());
             zwp_virtual_keyboard_v1_key(keyboard_, time, key, WL_KEYBOARD_KEY_STATE_PRESSED);
             zwp_virtual_keyboard_v1_key(keyboard_, time, key, WL_KEYBOARD_KEY_STATE_RELEASED);
-            if (!flush(cancelled))
-                break; // the batch's keymap stays the keyboard's; the keys sent are typed
+            if (!flush())
+                return {Status::Failed, sent};
         }
+        // A cancel takes effect between batches, so that sent counts what was typed.
         if (wl_display_roundtrip(display_) < 0)
             return {Status::Failed, sent};
-        if (cancelled)
-            return {Status::Cancelled, sent};
         sent = batch.end;
     }
     return {Status::Typed, text.size()};

@@ -52,7 +52,7 @@ private:
     void focusLeft();
     void disarm(Status status);
     Outcome type(const QString &text, const std::atomic_bool &cancelled);
-    bool flush(const std::atomic_bool &cancelled);
+    bool flush();
 
     static void global(void *data, wl_registry *registry, std::uint32_t name, const char *interface,
                        std::uint32_t version);

@@ -82,6 +82,9 @@ maps_typing_libraries() { grep -Eq 'libXtst|libXext|libwayland-client|libffi' "/
 maps_typing_libraries && e2e_fail "the program loaded the typing libraries before any send"
 e2e_log "ok: no typing library is loaded before the first send"
 
+# app_sockets: the number of sockets the program holds (its X connections among them).
+app_sockets() { find "/proc/$E2E_APP_PID/fd" -lname 'socket:*' | wc -l; }
+
 # 1. The target is the window used before: click it, then the keyboard's text area.
 timeout 10 xdotool mousemove --window "$target" 20 20 click 1 || e2e_fail "could not click the target"
 wait_active "$target"
@@ -91,6 +94,7 @@ wait_active "$E2E_WINDOW"
 # 2. Japanese, converted, then Ctrl+Enter: the send commits the conversion itself.
 e2e_type "nihongowokaku"
 e2e_key space
+sockets_before=$(app_sockets)
 e2e_key ctrl+Return
 e2e_wait_until "the target to receive the text" test -s "$E2E_DIR/target.txt"
 sleep 0.3 # the rest of the text
@@ -157,6 +161,9 @@ until [[ $(cat "$E2E_DIR/qt-target.txt" 2>/dev/null) == "$long" ]]; do
 done
 e2e_log "ok: the Qt text box received the long text whole"
 expect_keymap_restored
+# The connection that hears the target's answers to pings lasts only as long as a send.
+e2e_wait_until "the send's own X connection to close" bash -c "[[ \$(find /proc/$E2E_APP_PID/fd -lname 'socket:*' | wc -l) == $sockets_before ]]"
+e2e_log "ok: after the sends the program holds the sockets it held before them"
 
 kill -0 "$E2E_APP_PID" 2>/dev/null || e2e_fail "the program ended during the test"
 
