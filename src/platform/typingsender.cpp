@@ -40,11 +40,14 @@ TypingModule *loadTypingModule()
 class LoadedTypingSender final : public TextSender
 {
 public:
+    static constexpr int restoreDelay = 500;
+
     LoadedTypingSender(SenderKind kind, std::unique_ptr<X11WindowWatch> watch)
         : kind_(kind), watch_(std::move(watch))
     {
         if (watch_)
-            QTimer::singleShot(0, &context_, [this] {
+            // Off the path of the first frame: nothing else touches those keys meanwhile.
+            QTimer::singleShot(restoreDelay, &context_, [this] {
                 if (watch_->spareKeysLeftMapped())
                     if (TypingModule *module = loadTypingModule())
                         module->restoreSpareKeys(watch_->displayName());

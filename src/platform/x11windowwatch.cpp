@@ -135,9 +135,9 @@ bool X11WindowWatch::spareKeysLeftMapped() const
         propertyItems(display_, root_, atom(display_, spareKeysProperty), XA_CARDINAL);
     if (items.size() < 2)
         return false;
-    // A run that is still sending restores the map itself.
+    // A run that is still sending (this one among them) restores the map itself.
     const auto owner = pid_t(items.front());
-    return owner == getpid() || kill(owner, 0) != 0;
+    return owner != getpid() && kill(owner, 0) != 0;
 }
 
 } // namespace pelisato

@@ -3,9 +3,11 @@
 #include "platform/virtualkey.h"
 #include "support/recordingclipboard.h"
 #include "support/recordingtextsender.h"
+#include "widgets/sendnotice.h"
 #include "widgets/textarea.h"
 #include "widgets/textareasend.h"
 
+#include <QSignalSpy>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -94,6 +96,32 @@ private Q_SLOTS:
         QVERIFY(f.log.isEmpty());
         QVERIFY(f.removed.isEmpty());
         QCOMPARE(f.area.toPlainText(), QString());
+    }
+
+    void noticeClickCancelsOnlyWhileItStays_data()
+    {
+        QTest::addColumn<int>("milliseconds");
+        QTest::addColumn<int>("clicks");
+        QTest::newRow("a send in progress: the click cancels") << 0 << 1;
+        QTest::newRow("a passing message lets the click through") << 5000 << 0;
+    }
+
+    void noticeClickCancelsOnlyWhileItStays()
+    {
+        QFETCH(int, milliseconds);
+        QFETCH(int, clicks);
+        QWidget window;
+        window.resize(300, 200);
+        auto *area = new TextArea(&window);
+        area->setGeometry(0, 0, 300, 150);
+        SendNoticeLabel notice(&window, area);
+        QSignalSpy clicked(&notice, &SendNoticeLabel::clicked);
+        window.show();
+        notice.showNotice(u"送っています"_s, milliseconds);
+        const QPoint centre = notice.geometry().center();
+        QCOMPARE(window.childAt(centre) == &notice, clicks == 1);
+        QTest::mouseClick(window.childAt(centre), Qt::LeftButton);
+        QCOMPARE(clicked.count(), clicks);
     }
 };
 
