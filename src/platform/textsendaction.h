@@ -98,8 +98,8 @@ public:
     // The message once the whole text was typed, or empty when nothing needs saying.
     static QString typedMessage(qsizetype untypeable, bool restLeft);
 
-    // The message when outcome left rest (not empty) of a text of length units unsent, on the
-    // clipboard.
+    // The message when a send ended as outcome says, before the end of a text of length
+    // characters (outcome.sent counts characters too); the rest is on the clipboard.
     static QString unsentMessage(TextSender::Outcome outcome, qsizetype length);
 
 private:

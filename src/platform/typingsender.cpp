@@ -30,7 +30,7 @@ TypingModule *loadTypingModule()
             if (entry)
                 return entry();
         }
-        qWarning("pelisato: the typing module is missing; sent text goes on the clipboard");
+        // Without it the send falls back to the clipboard, which the notice says.
         return static_cast<TypingModule *>(nullptr);
     }();
     return module;
