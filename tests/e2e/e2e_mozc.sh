@@ -1,0 +1,71 @@
+#!/bin/bash
+# SPDX-License-Identifier: MIT
+# Conversion with the real Mozc: the program runs as an unprivileged user (Mozc refuses root)
+# with a fresh HOME, so its helper starts a Mozc server of that profile; typed romaji are
+# converted by Mozc (a sentence Anthy gets wrong), typed brackets stay brackets, and
+# --version names Mozc. The server is stopped by its PID before the test ends.
+# Usage: e2e_mozc.sh PROGRAM
+source "$(dirname "$0")/lib.sh"
+
+program=${1:?usage: e2e_mozc.sh PROGRAM}
+e2e_require setpriv xclip
+[[ -x /usr/bin/mozc_emacs_helper && -x /usr/lib/mozc/mozc_server ]] || {
+    echo "e2e: SKIP: Mozc is not installed (mozc-server, emacs-mozc-bin)" >&2
+    exit 77
+}
+user=nobody
+group=$(id -gn "$user")
+home=$E2E_DIR/mozc-home
+mkdir -p "$home/.config"
+chmod 755 "$E2E_DIR"
+chown -R "$user:$group" "$home"
+as_user() {
+    setpriv --reuid="$user" --regid="$group" --clear-groups \
+        env -i PATH=/usr/bin:/bin HOME="$home" DISPLAY="${DISPLAY:-}" QT_QPA_PLATFORM=xcb "$@"
+}
+setpriv --reuid="$user" --regid="$group" --clear-groups test -x "$program" ||
+    { echo "e2e: SKIP: $user cannot run $program" >&2; exit 77; }
+
+# The Mozc servers of this test's profile, found by their HOME.
+servers() {
+    local pid
+    for pid in $(pgrep -x -u "$user" mozc_server || true); do
+        tr '\0' '\n' <"/proc/$pid/environ" 2>/dev/null | grep -qx "HOME=$home" && echo "$pid"
+    done
+}
+stop_servers() {
+    local pid
+    for pid in $(servers); do kill "$pid" 2>/dev/null || true; done
+    e2e_wait_until "the Mozc server to stop" bash -c "! kill -0 $(servers | head -n1 || echo 0) 2>/dev/null"
+}
+trap 'stop_servers; e2e_cleanup' EXIT
+
+# The server's descriptors must not hold our pipe: --version's output goes to a file.
+as_user "$program" --engine mozc --version >"$E2E_DIR/version" 2>&1 </dev/null
+grep -q "^conversion: Mozc [0-9]" "$E2E_DIR/version" ||
+    e2e_fail "--version names no Mozc: $(cat "$E2E_DIR/version")"
+e2e_log "ok: --version says $(tail -n1 "$E2E_DIR/version")"
+
+e2e_start_x
+as_user "$program" --engine mozc >"$E2E_DIR/app.out" 2>"$E2E_DIR/app.log" </dev/null &
+E2E_APP_PID=$!
+E2E_PIDS+=($E2E_APP_PID)
+e2e_wait_for_window Pelisato || e2e_fail "the program ended before showing its window"
+e2e_wait_until "a Mozc server of the test's profile" bash -c "[[ -n \$(pgrep -x -u $user mozc_server) ]]"
+e2e_focus
+sleep 1 # the helper's first answer: Anthy converts until then
+
+# Anthy makes 私の名前は中のです of it; Mozc gets the name right.
+e2e_type "watasinonamaehanakanodesu"
+e2e_key space Return
+e2e_expect_text "私の名前は中野です" "Mozc converting a sentence"
+e2e_clear_text
+
+# Typed brackets are no engine's to convert.
+e2e_type "[kaisha]"
+e2e_key space Return
+e2e_expect_text "「会社」" "brackets around a word"
+
+stop_servers
+[[ -z $(servers) ]] || e2e_fail "a Mozc server is still running"
+e2e_log "ok: the Mozc server is stopped"
