@@ -55,6 +55,7 @@ bool MozcConverter::isAvailable() const
 
 QList<ConversionSegment> MozcConverter::convert(const QString &reading)
 {
+    ++keysSent_;
     converting_ = false;
     predicted_.clear();
     mozcIndices_.clear();
@@ -72,6 +73,7 @@ QList<ConversionSegment> MozcConverter::convert(const QString &reading)
 
 QList<ConversionSegment> MozcConverter::resizeSegment(int index, int delta)
 {
+    ++keysSent_;
     if (!converting_ || index < 0 || index >= mozcIndices_.size())
         return {};
     const std::optional<QList<SExpression>> outputs =
@@ -87,6 +89,7 @@ void MozcConverter::commit(const QList<int> &chosen)
     if (!converting_)
         return;
     converting_ = false;
+    ++keysSent_;
     // Down steps through the focused segment's candidates in Mozc's order.
     QList<QByteArray> keys{"home"};
     for (int segment = 0; segment < mozcIndices_.size(); ++segment) {
@@ -155,6 +158,7 @@ QStringList MozcConverter::completionsOf(const SExpression &output, int max)
 
 QStringList MozcConverter::predict(const QString &reading, int max)
 {
+    ++keysSent_;
     converting_ = false;
     predicted_.clear();
     completions_.clear();
@@ -190,9 +194,10 @@ void MozcConverter::sendPrediction(Request request)
     }
     predicting_ = true;
     const QString reading = request.reading;
+    const int sent = ++keysSent_;
     helper_.sendKeysLater(
         clearKeys + QList<QByteArray>{SExpression::quote(ToHiragana(reading))},
-        [this, request = std::move(request)](std::optional<SExpression> output) {
+        [this, sent, request = std::move(request)](std::optional<SExpression> output) {
             predicting_ = false;
             if (queued_) {
                 Request next = std::move(*queued_);
@@ -204,9 +209,14 @@ void MozcConverter::sendPrediction(Request request)
                 request.done({});
                 return;
             }
-            predicted_ = request.reading;
-            completions_ = completionsOf(*output, request.max);
-            request.done(completions_);
+            const QStringList completions = completionsOf(*output, request.max);
+            // Keys sent since (a conversion) left Mozc's composition elsewhere: the
+            // completions stand, but none of them can be chosen in Mozc.
+            if (sent == keysSent_) {
+                predicted_ = request.reading;
+                completions_ = completions;
+            }
+            request.done(completions);
         });
 }
 

@@ -56,6 +56,7 @@ private:
     QStringList completions_;
     // The prediction waiting for Mozc's answer, and the newest one asked meanwhile.
     bool predicting_ = false;
+    int keysSent_ = 0; // key batches sent, to tell whether Mozc's state is the one predicted
     std::optional<Request> queued_;
 };
 

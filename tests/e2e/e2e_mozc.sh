@@ -26,17 +26,22 @@ as_user() {
 setpriv --reuid="$user" --regid="$group" --clear-groups test -x "$program" ||
     { echo "e2e: SKIP: $user cannot run $program" >&2; exit 77; }
 
-# The Mozc servers of this test's profile, found by their HOME.
+# The running Mozc servers of this test's profile, found by their HOME (a stopped one that
+# nobody reaps keeps no environment).
 servers() {
     local pid
     for pid in $(pgrep -x -u "$user" mozc_server || true); do
         tr '\0' '\n' <"/proc/$pid/environ" 2>/dev/null | grep -qx "HOME=$home" && echo "$pid"
     done
+    return 0
 }
 stop_servers() {
-    local pid
+    local pid deadline=$((SECONDS + E2E_TIMEOUT))
     for pid in $(servers); do kill "$pid" 2>/dev/null || true; done
-    e2e_wait_until "the Mozc server to stop" bash -c "! kill -0 $(servers | head -n1 || echo 0) 2>/dev/null"
+    while [[ -n $(servers) ]]; do
+        ((SECONDS < deadline)) || e2e_fail "the Mozc server did not stop"
+        sleep 0.05
+    done
 }
 trap 'stop_servers; e2e_cleanup' EXIT
 
@@ -51,15 +56,26 @@ as_user "$program" --engine mozc >"$E2E_DIR/app.out" 2>"$E2E_DIR/app.log" </dev/
 E2E_APP_PID=$!
 E2E_PIDS+=($E2E_APP_PID)
 e2e_wait_for_window Pelisato || e2e_fail "the program ended before showing its window"
-e2e_wait_until "a Mozc server of the test's profile" bash -c "[[ -n \$(pgrep -x -u $user mozc_server) ]]"
+deadline=$((SECONDS + E2E_TIMEOUT))
+until [[ -n $(servers) ]]; do
+    ((SECONDS < deadline)) || e2e_fail "no Mozc server started for the test's profile"
+    sleep 0.05
+done
 e2e_focus
-sleep 1 # the helper's first answer: Anthy converts until then
 
-# Anthy makes 私の名前は中のです of it; Mozc gets the name right.
-e2e_type "watasinonamaehanakanodesu"
-e2e_key space Return
-e2e_expect_text "私の名前は中野です" "Mozc converting a sentence"
-e2e_clear_text
+# Anthy makes 枯葉に本語を勉強しています of it, Mozc gets it right. Anthy converts until the
+# helper's first answer, so the sentence is typed again until Mozc converts it.
+expected="彼は日本語を勉強しています"
+for attempt in $(seq 20); do
+    e2e_type "karehanihongowobenkyousiteimasu"
+    e2e_key space Return
+    got=$(e2e_text)
+    e2e_clear_text
+    [[ $got == "$expected" ]] && break
+    ((attempt < 20)) || e2e_fail "the sentence gave '$got', never Mozc's '$expected'"
+    sleep 0.5
+done
+e2e_log "ok: Mozc converts the sentence to $got (try $attempt)"
 
 # Typed brackets are no engine's to convert.
 e2e_type "[kaisha]"
