@@ -42,8 +42,7 @@ int run(Engine engine, bool raw, const QString &fileName)
         std::fprintf(stderr, "conversion_accuracy: %s\n", error.toUtf8().constData());
         return 1;
     }
-    KanaKanjiConverter &converter =
-        raw ? static_cast<PunctuationGuard &>(*stack).engine() : *stack;
+    KanaKanjiConverter &converter = raw ? static_cast<PunctuationGuard &>(*stack).engine() : *stack;
     int correct = 0;
     int total = 0;
     QTextStream lines(&file);

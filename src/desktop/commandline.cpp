@@ -99,8 +99,7 @@ CommandLine::CommandLine(const QStringList &arguments, const QProcessEnvironment
         const QString text = parser.helpText();
         end(0, u"Usage: %1 [options]"_s.arg(program) + text.mid(text.indexOf(u'\n')), {});
     } else if (parser.isSet(version)) {
-        end(0,
-            u"pelisato %1\n%2\n"_s.arg(QStringLiteral(PELISATO_VERSION), engineReport(engine_)),
+        end(0, u"pelisato %1\n%2\n"_s.arg(QStringLiteral(PELISATO_VERSION), engineReport(engine_)),
             {});
     } else {
         const QString platform = parser.isSet(u"platform"_s)

@@ -26,9 +26,9 @@ ConverterNotice::ConverterNotice(TextArea *textArea) : QLabel(textArea), textAre
         if (shown_ || (converter && converter->isAvailable()))
             return;
         shown_ = true;
-        setText(u"かな漢字変換はオフです: Anthy を起動できません。パッケージ「%1」を"
-                u"インストールしてください。（クリックで閉じます）"_s.arg(
-                    QString::fromUtf16(package)));
+        setText(
+            u"かな漢字変換はオフです: Anthy を起動できません。パッケージ「%1」を"
+            u"インストールしてください。（クリックで閉じます）"_s.arg(QString::fromUtf16(package)));
         place();
         show();
     });

@@ -82,12 +82,11 @@ int KeyboardProgram::run()
     return exitCode;
 }
 
-std::unique_ptr<KanaKanjiConverter> KeyboardProgram::startConverter(QWidget &window,
-                                                                     TextArea &textArea,
-                                                                     ConverterNotice &notice)
+std::unique_ptr<KanaKanjiConverter>
+KeyboardProgram::startConverter(QWidget &window, TextArea &textArea, ConverterNotice &notice)
 {
-    const Engine engine = commandLine_.engine().value_or(engineSetting(
-        SettingsFolder::forProgram(QCoreApplication::applicationDirPath() + u'/')));
+    const Engine engine = commandLine_.engine().value_or(
+        engineSetting(SettingsFolder::forProgram(QCoreApplication::applicationDirPath() + u'/')));
     auto *engines = new EngineSwitch(engine);
     auto converter = std::make_unique<PunctuationGuard>(std::unique_ptr<EngineSwitch>(engines));
     textArea.setConverter(converter.get());
@@ -98,7 +97,8 @@ std::unique_ptr<KanaKanjiConverter> KeyboardProgram::startConverter(QWidget &win
     showEngine();
     QObject::connect(engines, &EngineSwitch::engineChanged, &textArea, showEngine);
     QObject::connect(engines, &EngineSwitch::mozcGivenUp, &notice, [&notice](const QString &why) {
-        notice.tell(u"Mozc を使えないため、Anthy で変換します（%1）。（クリックで閉じます）"_s.arg(why));
+        notice.tell(
+            u"Mozc を使えないため、Anthy で変換します（%1）。（クリックで閉じます）"_s.arg(why));
     });
     // Mozc's helper starts once the window has drawn its first frame; Anthy converts until
     // it is ready.

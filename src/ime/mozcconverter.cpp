@@ -61,9 +61,8 @@ QList<ConversionSegment> MozcConverter::convert(const QString &reading)
     mozcIndices_.clear();
     if (reading.isEmpty())
         return {};
-    const std::optional<QList<SExpression>> outputs =
-        helper_.sendKeys(clearKeys + QList<QByteArray>{SExpression::quote(ToHiragana(reading)),
-                                                       "space"});
+    const std::optional<QList<SExpression>> outputs = helper_.sendKeys(
+        clearKeys + QList<QByteArray>{SExpression::quote(ToHiragana(reading)), "space"});
     if (!outputs)
         return {};
     QList<ConversionSegment> segments = readSegments(int(segmentsOf(outputs->last()).size()));
@@ -143,8 +142,7 @@ QList<ConversionSegment> MozcConverter::readSegments(int count)
 QStringList MozcConverter::completionsOf(const SExpression &output, int max)
 {
     QStringList completions;
-    const std::optional<SExpression> category =
-        output.path({u"all-candidate-words", u"category"});
+    const std::optional<SExpression> category = output.path({u"all-candidate-words", u"category"});
     if (!category || category->text() != u"suggestion")
         return completions;
     for (const QString &word : candidateWords(output)) {

@@ -52,8 +52,7 @@ void MozcHelper::start()
             fail(u"%1 could not start (is the package emacs-mozc-bin installed?)"_s.arg(
                 program_.path));
     });
-    connect(process_, &QProcess::finished, this,
-            [this] { fail(u"the Mozc helper ended"_s); });
+    connect(process_, &QProcess::finished, this, [this] { fail(u"the Mozc helper ended"_s); });
     state_ = State::Starting;
     if (program_.path == installed().path && geteuid() == 0) {
         fail(u"Mozc does not run as root"_s);
@@ -114,7 +113,8 @@ void MozcHelper::sendKeysLater(const QList<QByteArray> &keys,
                                std::function<void(std::optional<SExpression>)> done)
 {
     if (state_ != State::Ready || keys.isEmpty()) {
-        QMetaObject::invokeMethod(this, [done] { done(std::nullopt); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this, [done] { done(std::nullopt); }, Qt::QueuedConnection);
         return;
     }
     const QByteArray prefix = "SendKey " + QByteArray::number(session_) + ' ';
@@ -179,7 +179,7 @@ void MozcHelper::handle(const SExpression &answer)
     if (const auto error = answer.value(u"error")) {
         const auto message = answer.value(u"message");
         fail(u"the Mozc helper reported %1 (%2)"_s.arg(error->text(),
-                                                      message ? message->text() : QString()));
+                                                       message ? message->text() : QString()));
         return;
     }
     const auto eventAtom = answer.value(u"emacs-event-id");

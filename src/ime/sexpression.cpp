@@ -20,8 +20,8 @@ public:
 private:
     static bool isDelimiter(char c)
     {
-        return c == '(' || c == ')' || c == '"' || c == ';' || c == '\'' || c == '`' ||
-               c == '[' || c == ']' || static_cast<unsigned char>(c) <= ' ' || c == 0x7f;
+        return c == '(' || c == ')' || c == '"' || c == ';' || c == '\'' || c == '`' || c == '[' ||
+               c == ']' || static_cast<unsigned char>(c) <= ' ' || c == 0x7f;
     }
 
     void skipBlanks()
@@ -186,8 +186,8 @@ std::optional<SExpression> SExpression::value(QStringView key) const
     if (!isList())
         return std::nullopt;
     for (const SExpression &entry : items_) {
-        if (entry.isList() && !entry.items_.isEmpty() &&
-            entry.items_.first().type_ == Type::Atom && entry.items_.first().text_ == key)
+        if (entry.isList() && !entry.items_.isEmpty() && entry.items_.first().type_ == Type::Atom &&
+            entry.items_.first().text_ == key)
             return entry.rest();
     }
     return std::nullopt;

@@ -16,7 +16,8 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const QString greeting = uR"(< ((mozc-emacs-helper . t)(version . "2.28.0")(config . ((preedit-method . roman))))
+const QString greeting =
+    uR"(< ((mozc-emacs-helper . t)(version . "2.28.0")(config . ((preedit-method . roman))))
 > CreateSession
 < ((emacs-event-id . #)(emacs-session-id . 1)(output . ()))
 > SendKey 1 escape
@@ -48,14 +49,14 @@ QString converting(const QList<QPair<QString, QString>> &segments, const QString
 {
     QString preedit;
     for (const auto &[key, value] : segments)
-        preedit += u"((annotation . underline)(value . %1)(key . %2))"_s.arg(quoted(value),
-                                                                            quoted(key));
+        preedit +=
+            u"((annotation . underline)(value . %1)(key . %2))"_s.arg(quoted(value), quoted(key));
     QString words;
     for (int i = 0; i < candidates.size(); ++i)
         words += u"((id . %1)(index . %1)(value . %2))"_s.arg(i).arg(quoted(candidates[i]));
     return u"< ((emacs-event-id . #)(emacs-session-id . 1)(output . ((consumed . t)(preedit . "
            u"((cursor . 0)(segment %1)))(all-candidate-words . ((candidates %2)(category . %3))))))\n"_s
-        .arg(preedit, words, category);
+               .arg(preedit, words, category);
 }
 
 // Two segments, かいしゃの and かいぎ, after Space.
@@ -119,12 +120,11 @@ private Q_SLOTS:
     void commitStepsToEveryChoice()
     {
         // かいぎ is offered third but is Mozc's fourth candidate (a duplicate was dropped).
-        const QString commit = u"> SendKey 1 home\n"_s + plain() + u"> SendKey 1 down\n"_s +
-                               plain() + u"> SendKey 1 right\n"_s + plain() +
-                               u"> SendKey 1 down\n"_s + plain() + u"> SendKey 1 down\n"_s +
-                               plain() + u"> SendKey 1 down\n"_s + plain() +
-                               u"> SendKey 1 enter\n"_s + plain() + u"> SendKey 1 escape\n"_s +
-                               plain();
+        const QString commit =
+            u"> SendKey 1 home\n"_s + plain() + u"> SendKey 1 down\n"_s + plain() +
+            u"> SendKey 1 right\n"_s + plain() + u"> SendKey 1 down\n"_s + plain() +
+            u"> SendKey 1 down\n"_s + plain() + u"> SendKey 1 down\n"_s + plain() +
+            u"> SendKey 1 enter\n"_s + plain() + u"> SendKey 1 escape\n"_s + plain();
         MozcConverter converter(helper({greeting + convertTwoSegments() + commit}));
         QVERIFY(startsReady(converter));
         Conversion conversion(converter);

@@ -37,12 +37,12 @@ private Q_SLOTS:
         QTest::addColumn<QStringList>("engineSaw");
         QTest::newRow("brackets around a word")
             << u"「かいしゃ」"_s << u"「会社」"_s << QStringList{u"かいしゃ"_s};
-        QTest::newRow("comma between words") << u"かいしゃ、いく"_s << u"会社、行く"_s
-                                            << QStringList{u"かいしゃ"_s, u"いく"_s};
+        QTest::newRow("comma between words")
+            << u"かいしゃ、いく"_s << u"会社、行く"_s << QStringList{u"かいしゃ"_s, u"いく"_s};
         QTest::newRow("a run of marks is one segment")
             << u"かいしゃ」。"_s << u"会社」。"_s << QStringList{u"かいしゃ"_s};
-        QTest::newRow("half-width marks") << u"(かいしゃ)!"_s << u"(会社)!"_s
-                                          << QStringList{u"かいしゃ"_s};
+        QTest::newRow("half-width marks")
+            << u"(かいしゃ)!"_s << u"(会社)!"_s << QStringList{u"かいしゃ"_s};
         QTest::newRow("only punctuation") << u"「、"_s << u"「、"_s << QStringList{};
         QTest::newRow("no punctuation goes whole")
             << u"かいしゃにいく"_s << u"かいしゃに行く"_s << QStringList{u"かいしゃにいく"_s};

@@ -18,26 +18,24 @@ private Q_SLOTS:
         QTest::addColumn<QStringList>("path");
         QTest::addColumn<QString>("found");
         const QByteArray answer =
-            "((emacs-event-id . 3)(output . ((preedit . ((segment ((value . \"会社\")(key . \"かいしゃ\"))((value . \"の\")))))(consumed . t))))";
+            "((emacs-event-id . 3)(output . ((preedit . ((segment ((value . \"会社\")(key . "
+            "\"かいしゃ\"))((value . \"の\")))))(consumed . t))))";
         QTest::newRow("dotted atom") << answer << QStringList{u"emacs-event-id"_s} << u"3"_s;
         QTest::newRow("dotted list is the list")
             << answer << QStringList{u"output"_s, u"consumed"_s} << u"t"_s;
         QTest::newRow("repeated field by index")
-            << answer
-            << QStringList{u"output"_s, u"preedit"_s, u"segment"_s, u"1"_s, u"value"_s}
+            << answer << QStringList{u"output"_s, u"preedit"_s, u"segment"_s, u"1"_s, u"value"_s}
             << u"の"_s;
         QTest::newRow("UTF-8 string")
-            << answer
-            << QStringList{u"output"_s, u"preedit"_s, u"segment"_s, u"0"_s, u"key"_s}
+            << answer << QStringList{u"output"_s, u"preedit"_s, u"segment"_s, u"0"_s, u"key"_s}
             << u"かいしゃ"_s;
         QTest::newRow("missing key") << answer << QStringList{u"result"_s} << QString();
         QTest::newRow("index past the end")
-            << answer << QStringList{u"output"_s, u"preedit"_s, u"segment"_s, u"2"_s}
-            << QString();
+            << answer << QStringList{u"output"_s, u"preedit"_s, u"segment"_s, u"2"_s} << QString();
         QTest::newRow("escapes in a string")
             << QByteArray("((m . \"a\\\"b\\\\c\\nd\"))") << QStringList{u"m"_s} << u"a\"b\\c\nd"_s;
-        QTest::newRow("blanks around") << QByteArray(" \t((a . x))\r\n") << QStringList{u"a"_s}
-                                       << u"x"_s;
+        QTest::newRow("blanks around")
+            << QByteArray(" \t((a . x))\r\n") << QStringList{u"a"_s} << u"x"_s;
     }
 
     void reads()

@@ -61,8 +61,8 @@ private Q_SLOTS:
             << QStringList{u"--version"_s} << QStringList{} << false << 0
             << u"\nconversion: setting\n"_s << QString() << false;
         QTest::newRow("version names the engine asked for")
-            << QStringList{u"--engine"_s, u"Mozc"_s, u"--version"_s} << QStringList{} << false
-            << 0 << u"\nconversion: mozc\n"_s << QString() << false;
+            << QStringList{u"--engine"_s, u"Mozc"_s, u"--version"_s} << QStringList{} << false << 0
+            << u"\nconversion: mozc\n"_s << QString() << false;
         QTest::newRow("engine for a run") << QStringList{u"--engine=anthy"_s} << x11 << true << 0
                                           << QString() << QString() << false;
         QTest::newRow("unknown engine")
