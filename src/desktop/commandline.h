@@ -15,9 +15,9 @@ namespace pelisato {
 // What the program's command line asks for, read before any window opens: --help and
 // --version print and end (the version with the conversion engine a start would use),
 // --engine chooses the conversion engine for this run, --print writes the text out when the
-// window closes, and a start
-// without a display ends with one line saying so instead of the toolkit's abort. The toolkit's
-// own options (-platform, -display, -style ...) are accepted and left to the toolkit.
+// window closes, and a start without a display ends with one line saying so instead of the
+// toolkit's abort. The toolkit's own options (-platform, -display, -style ...) are accepted
+// and left to the toolkit.
 class CommandLine final
 {
 public:

@@ -18,6 +18,7 @@ class ConverterNotice final : public QLabel
 public:
     // Watches textArea (which owns the notice).
     explicit ConverterNotice(TextArea *textArea);
+
     // Shows text in the same place, once per run for each text (a later engine trouble).
     void tell(const QString &text);
 

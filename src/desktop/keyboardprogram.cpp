@@ -6,12 +6,11 @@
 #include "desktop/converternotice.h"
 #include "desktop/fixedsizeguard.h"
 #include "desktop/windowicon.h"
-#include "widgets/keyboardapp.h"
-#include "widgets/textarea.h"
-
 #include "ime/engineswitch.h"
 #include "ime/punctuationguard.h"
 #include "settings/settingsfolder.h"
+#include "widgets/keyboardapp.h"
+#include "widgets/textarea.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -102,8 +101,7 @@ KeyboardProgram::startConverter(QWidget &window, TextArea &textArea, ConverterNo
     });
     // Mozc's helper starts once the window has drawn its first frame; Anthy converts until
     // it is ready.
-    auto *firstFrame = new FirstFrameWatch(window, [engines] { engines->startMozc(); });
-    Q_UNUSED(firstFrame);
+    new FirstFrameWatch(window, [engines] { engines->startMozc(); });
     return converter;
 }
 

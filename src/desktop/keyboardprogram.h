@@ -27,7 +27,7 @@ public:
 
 private:
     // The conversion engine the command line or the user's setting chose, set in the text
-    // area; Mozc starts after window's first frame.
+    // area; Mozc starts after the window's first frame.
     std::unique_ptr<KanaKanjiConverter> startConverter(QWidget &window, TextArea &textArea,
                                                        ConverterNotice &notice);
 

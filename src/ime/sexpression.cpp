@@ -202,7 +202,9 @@ std::optional<SExpression> SExpression::path(std::initializer_list<QStringView> 
         if (isIndex) {
             if (!at->isList() || index < 0 || index >= at->items_.size())
                 return std::nullopt;
-            at = at->items_.at(index);
+            // A copy first: the item lives inside what is being replaced.
+            SExpression item = at->items_.at(index);
+            at = std::move(item);
         } else {
             at = at->value(key);
         }

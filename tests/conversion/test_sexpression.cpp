@@ -59,6 +59,17 @@ private Q_SLOTS:
         QCOMPARE(at ? at->text() : QString(), found);
     }
 
+    // path() replaced the expression by one of its own items and read freed memory.
+    void pathThroughAnIndex()
+    {
+        const std::optional<SExpression> expression =
+            SExpression::parse("((a . (((b . \"x\")) ((b . \"y\") (c . 1)))))");
+        QVERIFY(expression);
+        QCOMPARE(expression->path({u"a", u"1", u"b"})->text(), u"y"_s);
+        QCOMPARE(expression->path({u"a", u"1", u"c"})->toInteger(), 1);
+        QVERIFY(!expression->path({u"a", u"2"}));
+    }
+
     void rejects_data()
     {
         QTest::addColumn<QByteArray>("text");
