@@ -2,8 +2,9 @@
 # SPDX-License-Identifier: MIT
 # Conversion with the real Mozc: the program runs as an unprivileged user (Mozc refuses root)
 # with a fresh HOME, so its helper starts a Mozc server of that profile; typed romaji are
-# converted by Mozc (a sentence Anthy gets wrong), typed brackets stay brackets, and
-# --version names Mozc. The server is stopped by its PID before the test ends.
+# converted by Mozc (a sentence Anthy gets wrong), typed brackets stay brackets, a killed
+# helper loses no text, and --version names Mozc. The server is stopped by its PID before the
+# test ends.
 # Usage: e2e_mozc.sh PROGRAM
 source "$(dirname "$0")/lib.sh"
 
@@ -26,15 +27,16 @@ as_user() {
 setpriv --reuid="$user" --regid="$group" --clear-groups test -x "$program" ||
     { echo "e2e: SKIP: $user cannot run $program" >&2; exit 77; }
 
-# The running Mozc servers of this test's profile, found by their HOME (a stopped one that
-# nobody reaps keeps no environment).
-servers() {
+# The running processes named NAME of this test's profile, found by their HOME (a stopped one
+# that nobody reaps keeps no environment).
+of_profile() {
     local pid
-    for pid in $(pgrep -x -u "$user" mozc_server || true); do
+    for pid in $(pgrep -x -u "$user" "$1" || true); do
         tr '\0' '\n' <"/proc/$pid/environ" 2>/dev/null | grep -qx "HOME=$home" && echo "$pid"
     done
     return 0
 }
+servers() { of_profile mozc_server; }
 stop_servers() {
     local pid deadline=$((SECONDS + E2E_TIMEOUT))
     for pid in $(servers); do kill "$pid" 2>/dev/null || true; done
@@ -81,6 +83,17 @@ e2e_log "ok: Mozc converts the sentence to $got (try $attempt)"
 e2e_type "[kaisha]"
 e2e_key space Return
 e2e_expect_text "「会社」" "brackets around a word"
+
+# The helper killed under the program: the next conversion still gives its text (Anthy, or
+# the helper started once more), and the program goes on.
+helper=$(of_profile mozc_emacs_help) # the name as the kernel keeps it
+[[ -n $helper ]] || e2e_fail "the program runs no Mozc helper"
+kill -9 "$helper"
+e2e_clear_text
+e2e_type "kaisha"
+e2e_key space Return
+e2e_expect_text "会社" "converting after the helper was killed"
+kill -0 "$E2E_APP_PID" || e2e_fail "the program ended with its helper"
 
 stop_servers
 [[ -z $(servers) ]] || e2e_fail "a Mozc server is still running"
