@@ -2,11 +2,17 @@
 // Converting a 20-character sentence with the real Anthy, as Space does in the input method;
 // goal: median under 10 ms. Prediction as the suggestions ask for it after each kana; goal:
 // 2 ms per kana. Anthy alone (set the string, read every candidate of every
-// segment) is the floor the program's own work adds to.
+// segment) is the floor the program's own work adds to. The same through Mozc's helper, beside
+// it (skipped where Mozc does not run, as for root), in a scratch profile whose server is
+// stopped at the end.
 #include "ime/anthyconverter.h"
 #include "ime/conversion.h"
+#include "ime/converterfactory.h"
+#include "mozcserver.h"
 
 #include <QByteArray>
+#include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -111,6 +117,66 @@ BENCHMARK(BM_PredictionPerKana)
     ->Repetitions(5)
     ->ReportAggregatesOnly(true);
 
+// Mozc's converter stack, started once; null where Mozc does not run. Ended by main() before
+// the application object.
+std::unique_ptr<pelisato::KanaKanjiConverter> mozcStack;
+bool mozcTried = false;
+
+pelisato::KanaKanjiConverter *mozc()
+{
+    if (!mozcTried) {
+        mozcTried = true;
+        mozcStack = pelisato::createConverter(pelisato::Engine::Mozc);
+    }
+    return mozcStack.get();
+}
+
+// Space on a composition through Mozc's helper: the sentence, Space, every segment's
+// candidates (one key per segment), then Escape.
+void BM_MozcConversionStart(benchmark::State &state)
+{
+    if (!mozc()) {
+        state.SkipWithError("Mozc is unavailable");
+        return;
+    }
+    pelisato::Conversion conversion(*mozc());
+    for (auto _ : state) {
+        if (!conversion.start(sentence)) {
+            state.SkipWithError("Mozc failed");
+            break;
+        }
+        benchmark::DoNotOptimize(conversion.text());
+        conversion.cancel();
+    }
+}
+BENCHMARK(BM_MozcConversionStart)
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(10)
+    ->ReportAggregatesOnly(true);
+
+// Mozc's suggestions of a word typed kana by kana, each waited for (the window never waits:
+// this is the time the answer takes, not the window's).
+void BM_MozcPredictionPerKana(benchmark::State &state)
+{
+    if (!mozc()) {
+        state.SkipWithError("Mozc is unavailable");
+        return;
+    }
+    const QString typed = u"にほんごのぶんしょう"_s;
+    std::int64_t kana = 0;
+    for (auto _ : state) {
+        for (qsizetype length = 2; length <= typed.size(); ++length) {
+            benchmark::DoNotOptimize(mozc()->predict(typed.left(length), 9));
+            ++kana;
+        }
+    }
+    state.SetItemsProcessed(kana);
+}
+BENCHMARK(BM_MozcPredictionPerKana)
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+
 // The floor: Anthy alone on the same sentence, reading every candidate of every segment.
 void BM_AnthyAlone(benchmark::State &state)
 {
@@ -146,9 +212,11 @@ BENCHMARK(BM_AnthyAlone)
 
 int main(int argc, char **argv)
 {
-    // Anthy learns from every commit; keep that out of the user's own home.
+    // Anthy and Mozc learn from every commit; keep that out of the user's own home.
+    QCoreApplication application(argc, argv);
     QTemporaryDir home;
-    if (!home.isValid() || !qputenv("HOME", QFile::encodeName(home.path()))) {
+    if (!home.isValid() || !QDir(home.path()).mkpath(u".config"_s) ||
+        !qputenv("HOME", QFile::encodeName(home.path()))) {
         std::fprintf(stderr, "bench_conversion: cannot make a scratch HOME\n");
         return 1;
     }
@@ -157,5 +225,7 @@ int main(int argc, char **argv)
         return 1;
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
+    mozcStack.reset();
+    pelisato::bench::stopMozcServer(home.path());
     return 0;
 }

@@ -1,10 +1,15 @@
 // SPDX-License-Identifier: MIT
 #include "desktop/commandline.h"
 
+#include "ime/mozchelper.h"
+#include "settings/settingsfolder.h"
+
 #include <QCommandLineParser>
+#include <QCoreApplication>
 #include <QFileInfo>
 
 #include <cstdio>
+#include <memory>
 
 namespace pelisato {
 
@@ -49,7 +54,8 @@ void write(FILE *stream, const QString &text)
 
 } // namespace
 
-CommandLine::CommandLine(const QStringList &arguments, const QProcessEnvironment &environment)
+CommandLine::CommandLine(const QStringList &arguments, const QProcessEnvironment &environment,
+                         const EngineReport &engineReport)
 {
     QCommandLineParser parser;
     parser.setApplicationDescription(
@@ -60,7 +66,12 @@ CommandLine::CommandLine(const QStringList &arguments, const QProcessEnvironment
     const QCommandLineOption version({u"v"_s, u"version"_s}, u"Shows the version and ends."_s);
     const QCommandLineOption print(u"print"_s,
                                    u"Writes the text to standard output when the window closes."_s);
-    parser.addOptions({help, version, print});
+    const QCommandLineOption engine(
+        u"engine"_s,
+        u"Converts kana to kanji with <engine>: auto (Mozc where it runs, else Anthy), mozc or "
+        u"anthy. Without it, the choice kept in InputMethod.ini holds."_s,
+        u"engine"_s);
+    parser.addOptions({help, version, print, engine});
     for (const ToolkitOption &option : toolkitOptions) {
         QCommandLineOption hidden(QString::fromUtf16(option.name));
         if (option.takesValue)
@@ -70,8 +81,15 @@ CommandLine::CommandLine(const QStringList &arguments, const QProcessEnvironment
     }
 
     const QString program = QFileInfo(arguments.value(0, u"pelisato"_s)).fileName();
-    if (!parser.parse(arguments)) {
+    const bool parsed = parser.parse(arguments);
+    if (parsed && parser.isSet(engine))
+        engine_ = engineNamed(parser.value(engine));
+    if (!parsed) {
         end(1, {}, u"%1: %2 Try --help.\n"_s.arg(program, parser.errorText()));
+    } else if (parser.isSet(engine) && !engine_) {
+        end(1, {},
+            u"%1: Unknown engine '%2': use auto, mozc or anthy.\n"_s.arg(program,
+                                                                         parser.value(engine)));
     } else if (!parser.positionalArguments().isEmpty()) {
         end(1, {},
             u"%1: Unexpected argument '%2'. Try --help.\n"_s.arg(
@@ -81,7 +99,8 @@ CommandLine::CommandLine(const QStringList &arguments, const QProcessEnvironment
         const QString text = parser.helpText();
         end(0, u"Usage: %1 [options]"_s.arg(program) + text.mid(text.indexOf(u'\n')), {});
     } else if (parser.isSet(version)) {
-        end(0, u"pelisato %1\n"_s.arg(QStringLiteral(PELISATO_VERSION)), {});
+        end(0, u"pelisato %1\n%2\n"_s.arg(QStringLiteral(PELISATO_VERSION), engineReport(engine_)),
+            {});
     } else {
         const QString platform = parser.isSet(u"platform"_s)
                                      ? parser.value(u"platform"_s)
@@ -124,6 +143,28 @@ void CommandLine::end(int exitCode, const QString &output, const QString &errorO
     exitCode_ = exitCode;
     output_ = output;
     errorOutput_ = errorOutput;
+}
+
+QString CommandLine::reportEngine(std::optional<Engine> engine)
+{
+    // No application object exists yet: the program's folder comes from the process itself.
+    const QString folder = QFileInfo(u"/proc/self/exe"_s).canonicalPath() + u'/';
+    const Engine chosen = engine.value_or(engineSetting(SettingsFolder::forProgram(folder)));
+    const QString line = u"conversion: %1"_s;
+    if (chosen == Engine::Anthy)
+        return line.arg(u"Anthy (chosen)"_s);
+    // The helper's process needs an application object for its events.
+    static char name[] = "pelisato";
+    static char *argv[] = {name, nullptr};
+    static int argc = 1;
+    std::unique_ptr<QCoreApplication> application;
+    if (!QCoreApplication::instance())
+        application = std::make_unique<QCoreApplication>(argc, argv);
+    MozcHelper mozc;
+    mozc.start();
+    if (mozc.waitUntilReady())
+        return line.arg(u"Mozc "_s + mozc.version());
+    return line.arg(u"Anthy (Mozc: %1)"_s.arg(mozc.failure()));
 }
 
 bool hasDisplay(const QString &platform, const QProcessEnvironment &environment)

@@ -1,21 +1,36 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "ime/enginechoice.h"
+
 #include <QProcessEnvironment>
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+#include <optional>
+
 namespace pelisato {
 
 // What the program's command line asks for, read before any window opens: --help and
-// --version print and end, --print writes the text out when the window closes, and a start
-// without a display ends with one line saying so instead of the toolkit's abort. The toolkit's
-// own options (-platform, -display, -style ...) are accepted and left to the toolkit.
+// --version print and end (the version with the conversion engine a start would use),
+// --engine chooses the conversion engine for this run, --print writes the text out when the
+// window closes, and a start without a display ends with one line saying so instead of the
+// toolkit's abort. The toolkit's own options (-platform, -display, -style ...) are accepted
+// and left to the toolkit.
 class CommandLine final
 {
 public:
+    // Tells, for --version, which engine converts when engine (the one asked for, or the
+    // user's setting when none) is chosen: one line without its break.
+    using EngineReport = std::function<QString(std::optional<Engine> engine)>;
+
     // Reads arguments (the program's name first) and the display variables of environment.
-    CommandLine(const QStringList &arguments, const QProcessEnvironment &environment);
+    CommandLine(const QStringList &arguments, const QProcessEnvironment &environment,
+                const EngineReport &engineReport = reportEngine);
+
+    // For --version: starts the engine as the keyboard would and says which one converts.
+    static QString reportEngine(std::optional<Engine> engine);
 
     // The arguments of main() as text.
     static QStringList argumentsOf(int argc, char *argv[]);
@@ -35,6 +50,9 @@ public:
     // Whether the text of the text area is written to standard output when the window closes.
     bool printsText() const { return printsText_; }
 
+    // The engine --engine asked for; nothing when the user's setting decides.
+    std::optional<Engine> engine() const { return engine_; }
+
     // Writes text and a line break to standard output for --print (nothing for no text).
     static void printText(const QString &text);
 
@@ -43,6 +61,7 @@ private:
 
     bool opensWindow_ = true;
     bool printsText_ = false;
+    std::optional<Engine> engine_;
     int exitCode_ = 0;
     QString output_;
     QString errorOutput_;

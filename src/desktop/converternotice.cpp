@@ -12,8 +12,6 @@ using namespace Qt::StringLiterals;
 ConverterNotice::ConverterNotice(TextArea *textArea) : QLabel(textArea), textArea_(textArea)
 {
     setObjectName(u"conversionNotice"_s);
-    setText(u"かな漢字変換はオフです: Anthy を起動できません。パッケージ「%1」を"
-            u"インストールしてください。（クリックで閉じます）"_s.arg(QString::fromUtf16(package)));
     setWordWrap(true);
     setAutoFillBackground(true);
     setBackgroundRole(QPalette::ToolTipBase);
@@ -28,9 +26,22 @@ ConverterNotice::ConverterNotice(TextArea *textArea) : QLabel(textArea), textAre
         if (shown_ || (converter && converter->isAvailable()))
             return;
         shown_ = true;
+        setText(
+            u"かな漢字変換はオフです: Anthy を起動できません。パッケージ「%1」を"
+            u"インストールしてください。（クリックで閉じます）"_s.arg(QString::fromUtf16(package)));
         place();
         show();
     });
+}
+
+void ConverterNotice::tell(const QString &text)
+{
+    if (told_.contains(text))
+        return;
+    told_.append(text);
+    setText(text);
+    place();
+    show();
 }
 
 void ConverterNotice::place()

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QLabel>
+#include <QStringList>
 
 namespace pelisato {
 
@@ -17,6 +18,10 @@ class ConverterNotice final : public QLabel
 public:
     // Watches textArea (which owns the notice).
     explicit ConverterNotice(TextArea *textArea);
+
+    // Shows text in the same place, once per run for each text (a later engine trouble).
+    void tell(const QString &text);
+
     // The package that brings the engine's dictionary.
     static constexpr char16_t package[] = u"anthy";
 
@@ -28,6 +33,7 @@ private:
 
     TextArea *textArea_;
     bool shown_ = false;
+    QStringList told_;
 };
 
 } // namespace pelisato

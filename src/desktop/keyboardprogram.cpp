@@ -6,14 +6,50 @@
 #include "desktop/converternotice.h"
 #include "desktop/fixedsizeguard.h"
 #include "desktop/windowicon.h"
+#include "ime/engineswitch.h"
+#include "ime/punctuationguard.h"
+#include "settings/settingsfolder.h"
 #include "widgets/keyboardapp.h"
 #include "widgets/textarea.h"
 
 #include <QApplication>
+#include <QEvent>
+#include <QTimer>
 
 namespace pelisato {
 
 using namespace Qt::StringLiterals;
+
+namespace {
+
+// Calls back once, from the event loop, after watched has painted for the first time.
+class FirstFrameWatch final : public QObject
+{
+public:
+    FirstFrameWatch(QWidget &watched, std::function<void()> then)
+        : QObject(&watched), then_(std::move(then))
+    {
+        watched.installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint) {
+            watched->removeEventFilter(this);
+            QTimer::singleShot(0, this, [this] {
+                then_();
+                deleteLater();
+            });
+        }
+        return false;
+    }
+
+private:
+    std::function<void()> then_;
+};
+
+} // namespace
 
 KeyboardProgram::KeyboardProgram(const CommandLine &commandLine) : commandLine_(commandLine) {}
 
@@ -28,7 +64,9 @@ int KeyboardProgram::run()
 
     KeyboardApp keyboard;
     TextArea *textArea = keyboard.window().textArea();
-    new ConverterNotice(textArea);
+    auto *notice = new ConverterNotice(textArea);
+    const std::unique_ptr<KanaKanjiConverter> converter =
+        startConverter(keyboard.window(), *textArea, *notice);
     new FixedSizeGuard(&keyboard.window());
     announceKeyChanges(keyboard.keyboard().keys(), keyboard.window());
     keyboard.start(QCoreApplication::applicationDirPath());
@@ -39,7 +77,32 @@ int KeyboardProgram::run()
         textArea->commitComposition();
         CommandLine::printText(textArea->toPlainText());
     }
+    textArea->setConverter(nullptr);
     return exitCode;
+}
+
+std::unique_ptr<KanaKanjiConverter>
+KeyboardProgram::startConverter(QWidget &window, TextArea &textArea, ConverterNotice &notice)
+{
+    const Engine engine = commandLine_.engine().value_or(
+        engineSetting(SettingsFolder::forProgram(QCoreApplication::applicationDirPath() + u'/')));
+    auto *engines = new EngineSwitch(engine);
+    auto converter = std::make_unique<PunctuationGuard>(std::unique_ptr<EngineSwitch>(engines));
+    textArea.setConverter(converter.get());
+    // The engine in use shows in the text area's tooltip.
+    const auto showEngine = [engines, &textArea] {
+        textArea.setToolTip(u"かな漢字変換: %1"_s.arg(engines->engineInUse()));
+    };
+    showEngine();
+    QObject::connect(engines, &EngineSwitch::engineChanged, &textArea, showEngine);
+    QObject::connect(engines, &EngineSwitch::mozcGivenUp, &notice, [&notice](const QString &why) {
+        notice.tell(
+            u"Mozc を使えないため、Anthy で変換します（%1）。（クリックで閉じます）"_s.arg(why));
+    });
+    // Mozc's helper starts once the window has drawn its first frame; Anthy converts until
+    // it is ready.
+    new FirstFrameWatch(window, [engines] { engines->startMozc(); });
+    return converter;
 }
 
 } // namespace pelisato

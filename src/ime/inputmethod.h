@@ -208,6 +208,7 @@ private:
     bool suggestionsEnabled_ = true;
     bool suggestionsQueued_ = false;
     QString suggestedReading_; // the reading the suggestions were asked for
+    QString suggestionsFor_;   // the reading the suggestions shown complete
     QStringList suggestions_;
     int suggestionIndex_ = -1;
 };

@@ -5,6 +5,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 namespace pelisato {
 
 // One segment of a conversion: the part of the reading it covers and its candidates, best first.
@@ -16,8 +18,8 @@ struct ConversionSegment
     QStringList candidates;
 };
 
-// A kana-kanji conversion engine. Everything above it is tested with a fake; the real one runs
-// Anthy.
+// A kana-kanji conversion engine. Everything above it is tested with a fake; the real ones run
+// Anthy and Mozc.
 class KanaKanjiConverter
 {
 public:
@@ -39,6 +41,16 @@ public:
     // Up to max completions of reading that the engine predicts (words it knows or learnt),
     // best first; none when it cannot predict.
     virtual QStringList predict(const QString & /*reading*/, int /*max*/) { return {}; }
+
+    // Receives the completions of a prediction.
+    using PredictionDone = std::function<void(const QStringList &completions)>;
+
+    // predict() without waiting: done gets the completions now or later from the event loop.
+    // An engine that answers later answers only the newest of the requests made meanwhile.
+    virtual void requestPrediction(const QString &reading, int max, PredictionDone done)
+    {
+        done(predict(reading, max));
+    }
 
     // The user chose completion index of the last predict(), so the engine can learn.
     virtual void commitPrediction(int /*index*/) {}

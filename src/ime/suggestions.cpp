@@ -9,6 +9,8 @@
 #include "ime/kanakanjiconverter.h"
 #include "platform/virtualkey.h"
 
+#include <QPointer>
+
 namespace pelisato {
 
 namespace {
@@ -65,9 +67,18 @@ void InputMethod::updateSuggestions()
         return;
     }
     suggestedReading_ = reading;
-    suggestions_ = converter_->predict(reading, maxSuggestions);
-    suggestionIndex_ = -1;
-    Q_EMIT suggestionsChanged();
+    // An engine may answer later; by then the composition or the engine may have changed.
+    converter_->requestPrediction(
+        reading, maxSuggestions,
+        [self = QPointer(this), converter = converter_, reading](const QStringList &completions) {
+            if (!self || self->converter_ != converter || self->conversion_ ||
+                self->suggestedReading_ != reading)
+                return;
+            self->suggestions_ = completions;
+            self->suggestionsFor_ = reading;
+            self->suggestionIndex_ = -1;
+            Q_EMIT self->suggestionsChanged();
+        });
 }
 
 void InputMethod::clearSuggestions()
@@ -110,7 +121,9 @@ bool InputMethod::processSuggestionKey(int virtualKey, KeyModifiers modifiers)
 
 void InputMethod::chooseSuggestion(int index)
 {
-    if (conversion_ || index < 0 || index >= suggestions_.size())
+    // Suggestions still shown for an earlier composition would drop what was typed since.
+    if (conversion_ || index < 0 || index >= suggestions_.size() ||
+        suggestionsFor_ != readingOf(elements_))
         return;
     const QString text = suggestions_.at(index);
     if (converter_)

@@ -57,6 +57,20 @@ private Q_SLOTS:
         QTest::newRow("unknown option")
             << QStringList{u"--bogus"_s} << x11 << false << 1 << QString()
             << u"pelisato: Unknown option 'bogus'. Try --help.\n"_s << false;
+        QTest::newRow("version names the engine of the setting")
+            << QStringList{u"--version"_s} << QStringList{} << false << 0
+            << u"\nconversion: setting\n"_s << QString() << false;
+        QTest::newRow("version names the engine asked for")
+            << QStringList{u"--engine"_s, u"Mozc"_s, u"--version"_s} << QStringList{} << false << 0
+            << u"\nconversion: mozc\n"_s << QString() << false;
+        QTest::newRow("engine for a run") << QStringList{u"--engine=anthy"_s} << x11 << true << 0
+                                          << QString() << QString() << false;
+        QTest::newRow("unknown engine")
+            << QStringList{u"--engine"_s, u"wnn"_s} << x11 << false << 1 << QString()
+            << u"pelisato: Unknown engine 'wnn': use auto, mozc or anthy.\n"_s << false;
+        QTest::newRow("engine without a name")
+            << QStringList{u"--engine"_s} << x11 << false << 1 << QString()
+            << u"Missing value after '--engine'"_s << false;
         QTest::newRow("stray argument")
             << QStringList{u"text"_s} << x11 << false << 1 << QString()
             << u"pelisato: Unexpected argument 'text'. Try --help.\n"_s << false;
@@ -75,7 +89,12 @@ private Q_SLOTS:
         QProcessEnvironment variables;
         for (const QString &variable : environment)
             variables.insert(variable.section(u'=', 0, 0), variable.section(u'=', 1));
-        const CommandLine commandLine(QStringList{u"/usr/bin/pelisato"_s} + arguments, variables);
+        // The engine report stands in for starting an engine.
+        const auto report = [](std::optional<Engine> engine) {
+            return u"conversion: "_s + (engine ? engineName(*engine) : u"setting"_s);
+        };
+        const CommandLine commandLine(QStringList{u"/usr/bin/pelisato"_s} + arguments, variables,
+                                      report);
 
         QCOMPARE(commandLine.opensWindow(), opensWindow);
         QCOMPARE(commandLine.exitCode(), exitCode);

@@ -59,6 +59,22 @@ private Q_SLOTS:
         type({vk::Space});
         QVERIFY(notice->isHidden());
     }
+
+    // A later trouble (Mozc given up for Anthy) is told once, in the same place.
+    void tellsEachTextOnce()
+    {
+        TextArea area;
+        area.resize(392, 128);
+        auto *notice = new ConverterNotice(&area);
+        area.show();
+        notice->tell(u"Mozc を使えません"_s);
+        QVERIFY(notice->isVisible());
+        QCOMPARE(notice->text(), u"Mozc を使えません"_s);
+        QCOMPARE(notice->geometry().bottom(), area.viewport()->geometry().bottom());
+        QTest::mouseClick(notice, Qt::LeftButton);
+        notice->tell(u"Mozc を使えません"_s);
+        QVERIFY(notice->isHidden());
+    }
 };
 
 QTEST_MAIN(TestConverterNotice)

@@ -1,9 +1,10 @@
 #!/bin/bash
 # SPDX-License-Identifier: MIT
-# The program from a shell: --help and --version print and end without opening a window (no
-# display is needed for them); without a display it says so in one line and ends with 1; with
-# --print it writes the text to standard output once its window is closed by the window
-# manager's close request, the composition included.
+# The program from a shell: --help and --version (with the conversion engine) print and end
+# without opening a window (no display is needed for them), an unknown --engine is refused;
+# without a display it says so in one line and ends with 1; with --print it writes the text to
+# standard output once its window is closed by the window manager's close request, the
+# composition included.
 # Usage: e2e_commandline.sh PROGRAM
 source "$(dirname "$0")/lib.sh"
 
@@ -23,10 +24,16 @@ run_without_display --help
     e2e_fail "--help: status $status, output '$out', errors '$err'"
 e2e_log "ok: --help prints the usage"
 
-run_without_display --version
-[[ $status == 0 && $out =~ ^pelisato\ [0-9.]+$ && -z $err ]] ||
+# Anthy by name: a version check starts no Mozc server that would outlive the test.
+run_without_display --engine anthy --version
+[[ $status == 0 && $out =~ ^pelisato\ [0-9.]+$'\n'conversion:\ Anthy && -z $err ]] ||
     e2e_fail "--version: status $status, output '$out', errors '$err'"
 e2e_log "ok: --version prints '$out'"
+
+run_without_display --engine wnn
+[[ $status == 1 && -z $out && $err == *"Unknown engine 'wnn'"* ]] ||
+    e2e_fail "--engine wnn: status $status, output '$out', errors '$err'"
+e2e_log "ok: an unknown engine is refused: $err"
 
 run_without_display
 [[ $status == 1 && -z $out && $err == "pelisato: no display"* && $(wc -l <"$E2E_DIR/err") == 1 ]] ||

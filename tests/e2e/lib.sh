@@ -98,7 +98,8 @@ e2e_start_app() {
     for attempt in 1 2; do
         HOME=$E2E_DIR/home XDG_CONFIG_HOME=$E2E_DIR/home/.config \
             XDG_DATA_HOME=$E2E_DIR/home/.local/share XDG_CACHE_HOME=$E2E_DIR/home/.cache \
-            QT_QPA_PLATFORM=xcb "$program" "${@:3}" >"$E2E_DIR/app.out" 2>"$E2E_DIR/app.log" &
+            QT_QPA_PLATFORM=xcb "$program" --engine anthy "${@:3}" >"$E2E_DIR/app.out" \
+            2>"$E2E_DIR/app.log" &
         E2E_APP_PID=$!
         E2E_PIDS+=($E2E_APP_PID)
         e2e_wait_for_window "$title" && return

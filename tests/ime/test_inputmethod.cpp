@@ -123,6 +123,7 @@ private Q_SLOTS:
     void suggestions();
     void suggestionChosen_data();
     void suggestionChosen();
+    void suggestionsAnsweredLater();
 };
 
 namespace {
@@ -987,6 +988,58 @@ void TestInputMethod::suggestionChosen()
     QCOMPARE(converter.predictionCommits(), learnt ? QStringList{committed} : QStringList{});
     QVERIFY(!ime.hasComposition());
     QVERIFY(ime.suggestions().isEmpty());
+}
+
+namespace {
+
+// An engine whose predictions are answered when the test says, as Mozc's come from its helper.
+class LatePredictions final : public KanaKanjiConverter
+{
+public:
+    bool isAvailable() const override { return true; }
+    QList<ConversionSegment> convert(const QString &) override { return {}; }
+    QList<ConversionSegment> resizeSegment(int, int) override { return {}; }
+    void commit(const QList<int> &) override {}
+    void requestPrediction(const QString &reading, int, PredictionDone done) override
+    {
+        asked.append(reading);
+        waiting.append(std::move(done));
+    }
+    void commitPrediction(int index) override { chosen.append(index); }
+
+    QStringList asked;
+    QList<PredictionDone> waiting;
+    QList<int> chosen;
+};
+
+} // namespace
+
+void TestInputMethod::suggestionsAnsweredLater()
+{
+    LatePredictions converter;
+    InputMethod ime(&converter);
+    Commits commits(ime);
+    typeText(ime, u"niho"_s);
+    QCoreApplication::processEvents();
+    typeText(ime, u"ga"_s);
+    QCoreApplication::processEvents();
+    QCOMPARE(converter.asked, (QStringList{u"にほ"_s, u"にほが"_s}));
+    // An answer for an earlier composition is not shown.
+    converter.waiting[0]({u"日本"_s});
+    QVERIFY(ime.suggestions().isEmpty());
+    converter.waiting[1]({u"日本画"_s});
+    QCOMPARE(ime.suggestions(), QStringList{u"日本画"_s});
+    // While the next answer is awaited, the list shown completes an earlier composition:
+    // choosing from it would drop the kana typed since.
+    typeText(ime, u"ka"_s);
+    QCoreApplication::processEvents();
+    ime.chooseSuggestion(0);
+    QVERIFY(commits.texts.isEmpty());
+    QCOMPARE(ime.compositionText(), u"にほがか"_s);
+    converter.waiting[2]({u"日本画家"_s});
+    ime.chooseSuggestion(0);
+    QCOMPARE(commits.texts, QStringList{u"日本画家"_s});
+    QCOMPARE(converter.chosen, QList<int>{0});
 }
 
 QTEST_GUILESS_MAIN(TestInputMethod)
