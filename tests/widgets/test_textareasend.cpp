@@ -78,6 +78,47 @@ private Q_SLOTS:
         QVERIFY(f.removed.isEmpty());
         QCOMPARE(f.area.toPlainText(), QString());
     }
+
+    void armedSendRemovesOnlyTheSentText_data()
+    {
+        QTest::addColumn<QString>("typedMeanwhile");
+        QTest::addColumn<QStringList>("removed");
+        QTest::addColumn<QString>("left");
+
+        QTest::newRow("unchanged: the sent text goes")
+            << QString() << QStringList{u"かく"_s} << QString();
+        QTest::newRow("typed into while armed: the text stays")
+            << u"け"_s << QStringList{} << u"かくけ"_s;
+    }
+
+    // The text area's own guard: a text changed between arming and typing is not removed.
+    void armedSendRemovesOnlyTheSentText()
+    {
+        QFETCH(QString, typedMeanwhile);
+        QFETCH(QStringList, removed);
+        QFETCH(QString, left);
+        QStringList log;
+        RecordingSendNotice notice;
+        TextArea area;
+        auto typing =
+            std::make_unique<RecordingTextSender>(log, u"typing"_s, TextSender::Result::Armed);
+        RecordingTextSender *sender = typing.get();
+        QStringList removedTexts;
+        TextAreaSend send(&area, notice, std::move(typing), [&](const QString &text) {
+            removedTexts.append(text);
+            area.clear();
+        });
+        area.setPlainText(u"かく"_s);
+
+        send.run();
+        area.moveCursor(QTextCursor::End);
+        area.insertPlainText(typedMeanwhile);
+        sender->finish(TextSender::Result::Typed);
+
+        QCOMPARE(log, QStringList{u"typing: かく"_s});
+        QCOMPARE(removedTexts, removed);
+        QCOMPARE(area.toPlainText(), left);
+    }
 };
 
 QTEST_MAIN(TestTextAreaSend)
