@@ -34,25 +34,23 @@ QString SettingsFolder::userConfigFolder()
 
 namespace {
 
-// At most limit + 1 bytes of the file at path, so that a caller can tell a larger file; the
-// state is Unusable unless it is a regular file. It is opened without blocking and checked
-// once open, so a FIFO or a device put in its place is never waited on nor read endlessly.
-FileSnapshot readRegularFile(const QString &path, qint64 limit)
+// At most maxBytes of the file at path; the state is Unusable unless it is a regular file. It
+// is opened without blocking and checked once open, so a FIFO or a device put in its place is
+// never waited on nor read endlessly.
+FileSnapshot readRegularFile(const QString &path, qint64 maxBytes)
 {
     const int fd =
         ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (fd < 0)
         return {errno == ENOENT ? FileSnapshot::State::Missing : FileSnapshot::State::Unusable, {}};
-    struct stat status
-    {
-    };
+    struct stat status; // filled by fstat
     QFile file;
     if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode) ||
         !file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
         ::close(fd);
         return {FileSnapshot::State::Unusable, {}};
     }
-    QByteArray bytes = file.read(limit + 1);
+    QByteArray bytes = file.read(maxBytes);
     if (file.error() != QFileDevice::NoError)
         return {FileSnapshot::State::Unusable, {}};
     return {FileSnapshot::State::Read, std::move(bytes)};
@@ -65,12 +63,13 @@ std::optional<QString> SettingsFolder::read(const QString &fileName) const
     const FileSnapshot file = readRegularFile(pathOf(fileName), maxEditableSize);
     if (file.state != FileSnapshot::State::Read)
         return std::nullopt;
-    return decodeCp932Lossy(file.bytes.left(maxEditableSize));
+    return decodeCp932Lossy(file.bytes);
 }
 
 FileSnapshot SettingsFolder::snapshot(const QString &fileName) const
 {
-    FileSnapshot file = readRegularFile(pathOf(fileName), maxEditableSize);
+    // One byte more than a window loads tells a file that is too large.
+    FileSnapshot file = readRegularFile(pathOf(fileName), maxEditableSize + 1);
     if (file.bytes.size() > maxEditableSize)
         return {FileSnapshot::State::Unusable, {}};
     return file;
