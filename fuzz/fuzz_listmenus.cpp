@@ -8,7 +8,6 @@
 #include "settings/listmenus.h"
 
 #include <QFile>
-#include <QTemporaryDir>
 
 #include <cstdint>
 
@@ -58,8 +57,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     if (size == 0)
         return 0;
-    static QTemporaryDir dir;
-    const SettingsFolder settings(dir.path() + u'/');
+    const SettingsFolder settings(pelisato::fuzz::scratchFolder());
     const auto reader = Reader(data[0] % 3);
     const int first = data[0] & 0x80 ? 12 : 0;
     static const QString names[] = {QStringLiteral("Quote.ini"), QStringLiteral("UserDic.ini"),

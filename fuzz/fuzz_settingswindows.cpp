@@ -10,7 +10,6 @@
 #include "settings/userdefinitions.h"
 
 #include <QFile>
-#include <QTemporaryDir>
 
 #include <cstdint>
 #include <cstring>
@@ -90,8 +89,7 @@ void checkTypedBoxesKeepTheirEntry(const QString &typed)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
-    static QTemporaryDir dir;
-    const SettingsFolder settings(dir.path() + u'/');
+    const SettingsFolder settings(pelisato::fuzz::scratchFolder());
     const QByteArray bytes(reinterpret_cast<const char *>(data), qsizetype(size));
     for (const QString &name : kFiles)
         write(settings, name, bytes);

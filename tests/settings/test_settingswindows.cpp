@@ -225,6 +225,23 @@ private Q_SLOTS:
         QCOMPARE(folder.contents(fileName), kUtf8Dictionary);
     }
 
+    // The text box turns a lone CR into a line break of its own: an untouched box must still
+    // give back what was loaded, or closing rewrites the file.
+    void userDefWindowLeavesAnUntouchedFile()
+    {
+        Folder folder;
+        folder.write(u"UserDic.ini"_s, "a\rb\r\n\r\nc\r\n");
+        UserDefWindow window(UserDefinitions::load(folder.settings), testFont(), nullptr);
+        window.show();
+
+        QTest::keyClick(&window, Qt::Key_Escape);
+
+        QVERIFY(!window.isVisible());
+        QVERIFY(window.confirmedChanges().isEmpty());
+        saveChanges(window.confirmedChanges());
+        QCOMPARE(folder.contents(u"UserDic.ini"_s), QByteArray("a\rb\r\n\r\nc\r\n"));
+    }
+
     void userDefWindowAsksBeforeTypedTextBecomesQuestionMarks()
     {
         Folder folder;
