@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QString>
+#include <QTemporaryDir>
 
 #include <cstdio>
 #include <cstdlib>
@@ -27,6 +28,19 @@ inline bool isValidUtf16(const QString &text)
             return false;
     }
     return true;
+}
+
+// A folder of files for the whole run, ending in "/": in memory where /dev/shm takes one, since
+// a target that writes files for every input runs twice as fast there.
+inline QString scratchFolder()
+{
+    static const QString folder = [] {
+        static QTemporaryDir memory(QStringLiteral("/dev/shm/pelisato-fuzz-XXXXXX"));
+        static QTemporaryDir disk;
+        check(memory.isValid() || disk.isValid(), "a scratch folder can be made");
+        return (memory.isValid() ? memory.path() : disk.path()) + u'/';
+    }();
+    return folder;
 }
 
 } // namespace pelisato::fuzz

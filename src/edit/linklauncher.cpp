@@ -10,10 +10,11 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// The desktop gets exactly the text; QUrl only parses it.
+// The text as a browser reads typed text, and only a web, mail or file address: an empty URL,
+// which opens nothing, otherwise.
 QUrl urlOf(const QString &text)
 {
-    return QUrl(text, QUrl::TolerantMode);
+    return linkUrl(text);
 }
 
 } // namespace
@@ -22,9 +23,11 @@ QString browserCommand(const QString &entry, const QString &text)
 {
     QStringList fields = entry.split(GS);
     fields.removeFirst();
+    // The text stays inside the field it fills, and follows its "=", so it never starts one.
+    const QString filling = entryFieldText(text);
     for (QString &field : fields)
         if (field.endsWith(u'='))
-            field += text;
+            field += filling;
     return fields.join(GS);
 }
 
@@ -46,12 +49,14 @@ void LinkLauncher::linksClicked(int index, const QString &tag, const QString &se
 
 void LinkLauncher::openLink(const QString &selection)
 {
-    desktop_.openUrl(urlOf(selection));
+    if (const QUrl url = urlOf(selection); !url.isEmpty())
+        desktop_.openUrl(url);
 }
 
 void LinkLauncher::sendMail(const QString &selection)
 {
-    desktop_.openUrl(urlOf(u"mailto:"_s + selection));
+    if (const QUrl url = urlOf(u"mailto:"_s + selection); !url.isEmpty())
+        desktop_.openUrl(url);
 }
 
 void LinkLauncher::LaunchWithBrowser(const QString &entry, const QString &text)

@@ -27,6 +27,8 @@ public:
 
 // The companion's one argument for a browser entry (name GS address GS parameter ...) and a
 // text: the fields after the name, the text appended to each that ends in "=", joined by GS.
+// Line breaks in the text become spaces and its other control characters (GS among them) are
+// dropped (entryFieldText), so the text never splits a field.
 QString browserCommand(const QString &entry, const QString &text);
 
 // Opens text of the text area outside the program: the selection as a link or a mail address,
@@ -43,7 +45,8 @@ public:
     // 1 opens the selection, 2 writes a mail to it, 12 and above launch the browser entry.
     void linksClicked(int index, const QString &tag, const QString &selection);
 
-    // Hands exactly the selection to the desktop.
+    // Hands the selection to the desktop as a web, mail or file address (linkUrl): a bare
+    // "www.example.com" is a web address; anything else opens nothing.
     void openLink(const QString &selection);
 
     // Hands "mailto:" and the selection to the desktop.

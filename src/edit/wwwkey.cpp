@@ -7,9 +7,10 @@
 
 namespace pelisato {
 
-WwwKey::WwwKey(Keyboard &keyboard, KeyPress &press, MenuPopup &popup, LinkLauncher &launcher,
-               std::function<QString()> wholeText, std::function<void()> openWindow)
-    : keyboard_(keyboard), press_(press), popup_(popup), launcher_(launcher),
+WwwKey::WwwKey(const SettingsFolder &settings, Keyboard &keyboard, KeyPress &press,
+               MenuPopup &popup, LinkLauncher &launcher, std::function<QString()> wholeText,
+               std::function<void()> openWindow)
+    : settings_(settings), keyboard_(keyboard), press_(press), popup_(popup), launcher_(launcher),
       wholeText_(std::move(wholeText)), openWindow_(std::move(openWindow))
 {
 }
@@ -20,7 +21,7 @@ void WwwKey::pushed(int button)
         openWindow_();
         return;
     }
-    if (const auto entry = popUpList(PopupList::Browser, keyboard_, press_, popup_))
+    if (const auto entry = popUpList(PopupList::Browser, settings_, keyboard_, press_, popup_))
         launcher_.LaunchWithBrowser(*entry, wholeText_());
 }
 

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "help/browserlauncher.h"
 
+#include "settings/browserentry.h"
+
 #include <QDesktopServices>
 #include <QFileInfo>
 #include <QProcess>
@@ -9,8 +11,6 @@
 namespace pelisato {
 
 namespace {
-
-constexpr QChar GroupSeparator = QChar(0x1D);
 
 // A scheme of two or more letters ("https:", "mailto:"); a single letter would be a drive.
 bool hasUrlScheme(const QString &address)
@@ -23,7 +23,7 @@ bool hasUrlScheme(const QString &address)
 
 BrowserLaunch browserLaunchOf(const QString &joined, const LaunchDesktop &desktop)
 {
-    QStringList fields = joined.split(GroupSeparator);
+    QStringList fields = joined.split(GS);
     const QString address = fields.takeFirst().trimmed();
     BrowserLaunch launch;
     if (address.isEmpty())
@@ -40,8 +40,9 @@ BrowserLaunch browserLaunchOf(const QString &joined, const LaunchDesktop &deskto
             return launch;
         }
     }
-    launch.action = BrowserLaunch::Action::OpenUrl;
-    launch.url = QUrl::fromUserInput(address);
+    launch.url = linkUrl(address);
+    if (!launch.url.isEmpty())
+        launch.action = BrowserLaunch::Action::OpenUrl;
     return launch;
 }
 

@@ -37,8 +37,9 @@ public:
 };
 
 // Decides what a GS-joined browser entry asks for: an address that names a program starts it
-// with the parameters; any other address opens in the default handler (a file path as a local
-// file, anything else as a web address), the parameters ignored. An empty address does nothing.
+// with the parameters, each one argument; any other address opens in the default handler (a
+// file path as a local file, anything else as a web address; linkUrl), the parameters
+// ignored. An empty address, or one of another scheme, does nothing.
 BrowserLaunch browserLaunchOf(const QString &joined, const LaunchDesktop &desktop);
 
 // Carries out the launch; whether it succeeded (Nothing never does).

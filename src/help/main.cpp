@@ -4,17 +4,21 @@
 
 #include <QApplication>
 
-// Without arguments: the help window. With one argument: the browser launcher of a browser
+// Without arguments: the help window. With an argument: the browser launcher of a browser
 // entry (address and parameters joined by GS); the exit code says whether it launched.
 int main(int argc, char *argv[])
 {
-    QApplication app(argc, argv);
-    const QStringList arguments = QCoreApplication::arguments();
-    if (arguments.size() > 1) {
+    if (argc > 1) {
+        // The entry is read before Qt sees the command line, and Qt is shown none of it: an
+        // address such as "-platformpluginpath /tmp" stays an address, never Qt's option.
+        const QString joined = QString::fromLocal8Bit(argv[1]);
+        int qtArgc = 1;
+        QApplication app(qtArgc, argv);
         pelisato::SystemLaunchDesktop desktop;
-        const auto launch = pelisato::browserLaunchOf(arguments.at(1), desktop);
+        const auto launch = pelisato::browserLaunchOf(joined, desktop);
         return pelisato::runBrowserLaunch(launch, desktop) ? 0 : 1;
     }
+    QApplication app(argc, argv);
     pelisato::HelpWindow window;
     window.show();
     return app.exec();

@@ -35,20 +35,30 @@ BrowserSettings::BrowserSettings(const std::optional<QString> &fileText)
     }
     for (const QString &line : listLines(*fileText, std::numeric_limits<qsizetype>::max()))
         rows_.append(completedRow(line));
+    loadedRows_ = rows_;
     rows_.append(placeholderName + GS + GS);
     select(0);
 }
 
 BrowserSettings BrowserSettings::load(const SettingsFolder &settings)
 {
-    if (!settings.canEdit(kBrowseFile))
-        return BrowserSettings(std::nullopt);
-    return BrowserSettings(settings.read(kBrowseFile).value_or(QString()));
+    const EditedFile file = EditedFile::open(settings, kBrowseFile);
+    BrowserSettings browser(file.isEditable() ? std::optional(file.text()) : std::nullopt);
+    browser.file_ = file;
+    return browser;
 }
 
-bool BrowserSettings::save(const SettingsFolder &settings) const
+QList<FileChange> BrowserSettings::changes() const
 {
-    return !unreadable_ && settings.save(kBrowseFile, fileText());
+    if (unreadable_ || rows_.sliced(0, rows_.size() - 1) == loadedRows_)
+        return {};
+    return {{file_, fileText()}};
+}
+
+bool BrowserSettings::save() const
+{
+    const QList<FileChange> changes = this->changes();
+    return !changes.isEmpty() && saveChanges(changes);
 }
 
 QStringList BrowserSettings::names() const
@@ -95,7 +105,8 @@ void BrowserSettings::StoreRow()
 {
     if (selected_ < 0)
         return;
-    rows_[selected_] = name_ + GS + address_ + GS + QString(parameters_).replace(u'\n', GS);
+    rows_[selected_] = entryFieldText(name_) + GS + entryFieldText(address_) + GS +
+                       entryParametersText(parameters_).replace(u'\n', GS);
 }
 
 bool BrowserSettings::canRemoveSelected() const

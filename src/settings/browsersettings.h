@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "settings/settingsfolder.h"
+#include "settings/closingsave.h"
+#include "settings/editedfile.h"
 
 #include <QString>
 #include <QStringList>
@@ -24,12 +25,18 @@ public:
     explicit BrowserSettings(const std::optional<QString> &fileText);
 
     // From the file in settings; a missing file is read as an empty one, a file the window may
-    // not rewrite (SettingsFolder::canEdit) as an unreadable one.
+    // not rewrite (EditedFile::isEditable) as an unreadable one.
     static BrowserSettings load(const SettingsFolder &settings);
 
-    // Rewrites the file without the placeholder; whether it was saved. A file that was
-    // unreadable when the window opened is left alone.
-    bool save(const SettingsFolder &settings) const;
+    // The file as the window opened it (of no folder when made from a text).
+    const EditedFile &file() const { return file_; }
+
+    // The rewritten file, when the rows differ from those loaded; an unchanged list, or a file
+    // that was unreadable when the window opened, leaves the file untouched.
+    QList<FileChange> changes() const;
+
+    // Writes the changes without asking; whether the file was written.
+    bool save() const;
 
     // The rows (lstData) and their names (lstName).
     const QStringList &rows() const { return rows_; }
@@ -61,14 +68,18 @@ public:
     // Removes the selected row; no row is selected afterwards and the boxes keep their texts.
     void removeSelected();
 
-    // The text of "Browse.ini": every row but the placeholder, each ending in CR LF.
+    // The text of "Browse.ini": every row but the placeholder, each ending in CR LF. Line breaks
+    // and control characters typed into a box are not in it (entryFieldText), so a box never
+    // splits its entry or adds a field.
     QString fileText() const;
 
 private:
     bool isPlaceholder(int row) const { return row == rows_.size() - 1; }
     void StoreRow();
 
+    EditedFile file_;
     QStringList rows_;
+    QStringList loadedRows_;
     int selected_ = -1;
     bool unreadable_ = false;
     QString name_;

@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: MIT
 #include "settings/browserwindow.h"
 
+#include "settings/browserentry.h"
 #include "settings/plaintextbox.h"
 
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMessageBox>
@@ -13,10 +15,12 @@ namespace pelisato {
 using namespace Qt::StringLiterals;
 
 BrowserWindow::BrowserWindow(const BrowserSettings &settings, const QFont &font, QWidget *owner,
-                             Confirm confirm)
+                             Confirm confirm, AskBeforeSaving ask)
     : QDialog(owner, Qt::Tool | Qt::MSWindowsFixedSizeDialogHint), settings_(settings),
-      confirm_(std::move(confirm)), lstName_(new QListWidget(this)), txtName_(new QLineEdit(this)),
-      txtURL_(new QLineEdit(this)), txtVar_(new PlainTextBox(this))
+      confirm_(std::move(confirm)), ask_(std::move(ask)), lstName_(new QListWidget(this)),
+      txtName_(new QLineEdit(this)), txtURL_(new QLineEdit(this)),
+      txtVar_(new PlainTextBox(this, entryParametersText)),
+      notice_(new QLabel(settings.file().notice(), this))
 {
     setObjectName(u"frmBrowser"_s);
     setWindowTitle(u"ブラウザ起動設定"_s);
@@ -30,7 +34,16 @@ BrowserWindow::BrowserWindow(const BrowserSettings &settings, const QFont &font,
     txtURL_->setObjectName(u"txtURL"_s);
     txtURL_->setGeometry(224, 0, 256, 20);
     txtVar_->setObjectName(u"txtVar"_s);
-    txtVar_->setGeometry(128, 20, 352, 220);
+    // A notice of a read-only file takes the bottom of the right side.
+    notice_->setObjectName(u"lblNotice"_s);
+    notice_->setWordWrap(true);
+    notice_->setVisible(!notice_->text().isEmpty());
+    const int noticeHeight = notice_->isVisibleTo(this) ? notice_->heightForWidth(352) : 0;
+    notice_->setGeometry(128, 240 - noticeHeight, 352, noticeHeight);
+    for (QWidget *box : {static_cast<QWidget *>(txtName_), static_cast<QWidget *>(txtURL_),
+                         static_cast<QWidget *>(txtVar_)})
+        box->setEnabled(settings.file().isEditable());
+    txtVar_->setGeometry(128, 20, 352, 220 - noticeHeight);
     txtVar_->setLineWrapMode(QPlainTextEdit::NoWrap);
     txtVar_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     txtVar_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
@@ -43,10 +56,12 @@ BrowserWindow::BrowserWindow(const BrowserSettings &settings, const QFont &font,
     fillBoxes();
     lstName_->setFocus();
     connect(lstName_, &QListWidget::currentRowChanged, this, &BrowserWindow::nameClicked);
-    connect(txtName_, &QLineEdit::textChanged, this,
-            [this](const QString &text) { boxChanged(&BrowserSettings::setName, text); });
-    connect(txtURL_, &QLineEdit::textChanged, this,
-            [this](const QString &text) { boxChanged(&BrowserSettings::setAddress, text); });
+    connect(txtName_, &QLineEdit::textChanged, this, [this](const QString &text) {
+        lineChanged(txtName_, &BrowserSettings::setName, text);
+    });
+    connect(txtURL_, &QLineEdit::textChanged, this, [this](const QString &text) {
+        lineChanged(txtURL_, &BrowserSettings::setAddress, text);
+    });
     connect(txtVar_, &QPlainTextEdit::textChanged, this,
             [this] { boxChanged(&BrowserSettings::setParameters, txtVar_->toPlainText()); });
 }
@@ -66,6 +81,19 @@ void BrowserWindow::fillBoxes()
     txtURL_->setText(settings_.address());
     txtVar_->setPlainText(settings_.parameters());
     FillingFields = false;
+}
+
+// A pasted line break or control character would split the entry: the box keeps one line.
+void BrowserWindow::lineChanged(QLineEdit *box, void (BrowserSettings::*set)(const QString &),
+                                const QString &text)
+{
+    if (const QString field = entryFieldText(text); field != text) {
+        const int caret = box->cursorPosition() - int(text.size() - field.size());
+        box->setText(field); // changes the text again, and the settings with it
+        box->setCursorPosition(std::max(caret, 0));
+        return;
+    }
+    boxChanged(set, text);
 }
 
 void BrowserWindow::boxChanged(void (BrowserSettings::*set)(const QString &), const QString &text)
@@ -115,13 +143,22 @@ bool BrowserWindow::askYesNo(QWidget *parent, const QString &question)
     return box.exec() == QMessageBox::Yes;
 }
 
+void BrowserWindow::done(int result)
+{
+    const auto confirmed = pelisato::confirmedChanges(settings_.changes(), ask_, this);
+    if (!confirmed)
+        return;
+    confirmed_ = *confirmed;
+    QDialog::done(result);
+}
+
 void BrowserWindow::run(const SettingsFolder &settings, const QFont &font, QWidget *owner)
 {
     BrowserWindow window(BrowserSettings::load(settings), font, owner);
     if (owner)
         window.move(owner->frameGeometry().center() - window.rect().center());
     window.exec();
-    window.settings().save(settings);
+    saveChanges(window.confirmedChanges());
 }
 
 } // namespace pelisato

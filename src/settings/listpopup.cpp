@@ -7,20 +7,14 @@
 
 namespace pelisato {
 
-SettingsFolder settingsOf(const Keyboard &keyboard)
-{
-    return SettingsFolder::forProgram(keyboard.state().ProgramFolder);
-}
-
-std::optional<QString> popUpList(PopupList list, Keyboard &keyboard, KeyPress &press,
-                                 MenuPopup &popup)
+std::optional<QString> popUpList(PopupList list, const SettingsFolder &settings, Keyboard &keyboard,
+                                 KeyPress &press, MenuPopup &popup)
 {
     WindowState &state = keyboard.state();
     state.PickedEntry.Strokes.clear();
     OptionMenu &menu = press.optionMenu();
-    const int lines = list == PopupList::Dictionary
-                          ? FillDicMenu(menu, 0, settingsOf(keyboard))
-                          : FillBrowserMenu(menu, 0, settingsOf(keyboard));
+    const int lines = list == PopupList::Dictionary ? FillDicMenu(menu, 0, settings)
+                                                    : FillBrowserMenu(menu, 0, settings);
     if (lines <= 0)
         return std::nullopt;
     if (const int chosen = popup.popup(menu.items()); chosen >= 0)

@@ -15,13 +15,11 @@ class SettingsFolder;
 // The lists a key pops up through the character-option menu.
 enum class PopupList { Dictionary, Browser };
 
-// The settings folder of the keyboard's program.
-SettingsFolder settingsOf(const Keyboard &keyboard);
-
-// A right press on "ﾕｰｻﾞ定義" or "www": fills the option menu from index 0 with the list, shows
-// it and returns the chosen item's Tag (the whole line); nothing when the popup was dismissed.
-// A list with no lines shows no popup, rather than the options of the last key pressed.
-std::optional<QString> popUpList(PopupList list, Keyboard &keyboard, KeyPress &press,
-                                 MenuPopup &popup);
+// A right press on "ﾕｰｻﾞ定義" or "www": fills the option menu from index 0 with the list of
+// settings, shows it and returns the chosen item's Tag (the whole line); nothing when the popup
+// was dismissed. A list with no lines shows no popup, rather than the options of the last key
+// pressed.
+std::optional<QString> popUpList(PopupList list, const SettingsFolder &settings, Keyboard &keyboard,
+                                 KeyPress &press, MenuPopup &popup);
 
 } // namespace pelisato

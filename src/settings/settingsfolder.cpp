@@ -8,6 +8,11 @@
 #include <QFileInfo>
 #include <QSaveFile>
 
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace pelisato {
 
 using namespace Qt::StringLiterals;
@@ -27,21 +32,47 @@ QString SettingsFolder::userConfigFolder()
     return QDir::cleanPath(base) + u"/pelisato/"_s;
 }
 
-std::optional<QString> SettingsFolder::read(const QString &fileName) const
+namespace {
+
+// At most maxBytes of the file at path; the state is Unusable unless it is a regular file. It
+// is opened without blocking and checked once open, so a FIFO or a device put in its place is
+// never waited on nor read endlessly.
+FileSnapshot readRegularFile(const QString &path, qint64 maxBytes)
 {
-    QFile file(pathOf(fileName));
-    if (!file.open(QIODevice::ReadOnly))
-        return std::nullopt;
-    return decodeCp932Lossy(file.readAll());
+    const int fd =
+        ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0)
+        return {errno == ENOENT ? FileSnapshot::State::Missing : FileSnapshot::State::Unusable, {}};
+    struct stat status; // filled by fstat
+    QFile file;
+    if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode) ||
+        !file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        return {FileSnapshot::State::Unusable, {}};
+    }
+    QByteArray bytes = file.read(maxBytes);
+    if (file.error() != QFileDevice::NoError)
+        return {FileSnapshot::State::Unusable, {}};
+    return {FileSnapshot::State::Read, std::move(bytes)};
 }
 
-bool SettingsFolder::canEdit(const QString &fileName) const
+} // namespace
+
+std::optional<QString> SettingsFolder::read(const QString &fileName) const
 {
-    const QFileInfo info(pathOf(fileName));
-    if (!info.exists())
-        return true;
-    QFile file(info.filePath());
-    return info.isFile() && info.size() <= maxEditableSize && file.open(QIODevice::ReadOnly);
+    const FileSnapshot file = readRegularFile(pathOf(fileName), maxEditableSize);
+    if (file.state != FileSnapshot::State::Read)
+        return std::nullopt;
+    return decodeCp932Lossy(file.bytes);
+}
+
+FileSnapshot SettingsFolder::snapshot(const QString &fileName) const
+{
+    // One byte more than a window loads tells a file that is too large.
+    FileSnapshot file = readRegularFile(pathOf(fileName), maxEditableSize + 1);
+    if (file.bytes.size() > maxEditableSize)
+        return {FileSnapshot::State::Unusable, {}};
+    return file;
 }
 
 bool SettingsFolder::save(const QString &fileName, const QString &text) const

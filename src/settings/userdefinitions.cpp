@@ -7,37 +7,30 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const QString kQuoteFile = u"Quote.ini"_s;
-const QString kDicFile = u"UserDic.ini"_s;
-
-QString boxOf(const SettingsFolder &settings, const QString &fileName, bool editable)
+void addChange(QList<FileChange> &changes, const EditedFile &file, const QString &box)
 {
-    if (!editable)
-        return QString();
-    return UserDefinitions::boxTextOf(settings.read(fileName).value_or(QString()));
-}
-
-void saveBox(const SettingsFolder &settings, const QString &fileName, const QString &box,
-             bool editable)
-{
-    if (editable)
-        settings.save(fileName, UserDefinitions::fileTextOf(box));
+    if (file.isEditable() && box != UserDefinitions::boxTextOf(file.text()))
+        changes.append({file, UserDefinitions::fileTextOf(box)});
 }
 
 } // namespace
 
 UserDefinitions UserDefinitions::load(const SettingsFolder &settings)
 {
-    const bool quotesEditable = settings.canEdit(kQuoteFile);
-    const bool dictionaryEditable = settings.canEdit(kDicFile);
-    return {boxOf(settings, kQuoteFile, quotesEditable),
-            boxOf(settings, kDicFile, dictionaryEditable), quotesEditable, dictionaryEditable};
+    UserDefinitions values;
+    values.quoteFile = EditedFile::open(settings, u"Quote.ini"_s);
+    values.dictionaryFile = EditedFile::open(settings, u"UserDic.ini"_s);
+    values.quotes = boxTextOf(values.quoteFile.text());
+    values.dictionary = boxTextOf(values.dictionaryFile.text());
+    return values;
 }
 
-void UserDefinitions::save(const SettingsFolder &settings) const
+QList<FileChange> UserDefinitions::changes() const
 {
-    saveBox(settings, kDicFile, dictionary, dictionaryEditable);
-    saveBox(settings, kQuoteFile, quotes, quotesEditable);
+    QList<FileChange> changes;
+    addChange(changes, dictionaryFile, dictionary);
+    addChange(changes, quoteFile, quotes);
+    return changes;
 }
 
 QString UserDefinitions::fileTextOf(const QString &boxText)

@@ -7,9 +7,9 @@
 
 namespace pelisato {
 
-UserDefKey::UserDefKey(Keyboard &keyboard, KeyPress &press, MenuPopup &popup, TextOutput &output,
-                       std::function<void()> openWindow)
-    : keyboard_(keyboard), press_(press), popup_(popup), output_(output),
+UserDefKey::UserDefKey(const SettingsFolder &settings, Keyboard &keyboard, KeyPress &press,
+                       MenuPopup &popup, TextOutput &output, std::function<void()> openWindow)
+    : settings_(settings), keyboard_(keyboard), press_(press), popup_(popup), output_(output),
       openWindow_(std::move(openWindow))
 {
 }
@@ -20,7 +20,7 @@ void UserDefKey::pushed(int button)
         openWindow_();
         return;
     }
-    if (const auto entry = popUpList(PopupList::Dictionary, keyboard_, press_, popup_))
+    if (const auto entry = popUpList(PopupList::Dictionary, settings_, keyboard_, press_, popup_))
         output_.WriteComposition(*entry);
 }
 

@@ -8,6 +8,7 @@ namespace pelisato {
 class Keyboard;
 class KeyPress;
 class MenuPopup;
+class SettingsFolder;
 class TextOutput;
 
 // The "ﾕｰｻﾞ定義" key: a right press pops up the dictionary and writes the chosen entry as text
@@ -16,13 +17,15 @@ class TextOutput;
 class UserDefKey
 {
 public:
-    UserDefKey(Keyboard &keyboard, KeyPress &press, MenuPopup &popup, TextOutput &output,
-               std::function<void()> openWindow);
+    // settings is where the dictionary lives, decided once for the program.
+    UserDefKey(const SettingsFolder &settings, Keyboard &keyboard, KeyPress &press,
+               MenuPopup &popup, TextOutput &output, std::function<void()> openWindow);
 
     // The key went up under mouse button.
     void pushed(int button);
 
 private:
+    const SettingsFolder &settings_;
     Keyboard &keyboard_;
     KeyPress &press_;
     MenuPopup &popup_;

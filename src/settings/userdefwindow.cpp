@@ -30,10 +30,19 @@ QPlainTextEdit *listBox(const QString &name, const QString &text, bool editable,
     return box;
 }
 
+// The text of a box; one the user did not touch gives what it was filled with, whatever the
+// text document made of it.
+QString boxText(const QPlainTextEdit *box, const QString &loaded)
+{
+    return box->document()->isModified() ? box->toPlainText() : loaded;
+}
+
 } // namespace
 
-UserDefWindow::UserDefWindow(const UserDefinitions &values, const QFont &font, QWidget *owner)
-    : QDialog(owner, Qt::Tool | Qt::MSWindowsFixedSizeDialogHint)
+UserDefWindow::UserDefWindow(const UserDefinitions &values, const QFont &font, QWidget *owner,
+                             AskBeforeSaving ask)
+    : QDialog(owner, Qt::Tool | Qt::MSWindowsFixedSizeDialogHint), values_(values),
+      ask_(std::move(ask))
 {
     setObjectName(u"frmUserDef"_s);
     setWindowTitle(u"ユーザ定義"_s);
@@ -41,27 +50,49 @@ UserDefWindow::UserDefWindow(const UserDefinitions &values, const QFont &font, Q
     setModal(true);
     captionLabel(u"引用符："_s, 0, {0, 4, 64, 20}, this);
     captionLabel(u"ユーザ定義辞書："_s, 1, {68, 4, 161, 20}, this);
-    txtQuote_ = listBox(u"txtQuote"_s, values.quotes, values.quotesEditable, this);
-    txtDic_ = listBox(u"txtDic"_s, values.dictionary, values.dictionaryEditable, this);
+    txtQuote_ = listBox(u"txtQuote"_s, values.quotes, values.quoteFile.isEditable(), this);
+    txtDic_ = listBox(u"txtDic"_s, values.dictionary, values.dictionaryFile.isEditable(), this);
     txtDic_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     txtDic_->setLineWrapMode(QPlainTextEdit::NoWrap);
     setTabOrder(txtQuote_, txtDic_);
+    QStringList notices{values.dictionaryFile.notice(), values.quoteFile.notice()};
+    notices.removeAll(QString());
+    notice_ = new QLabel(notices.join(u'\n'), this);
+    notice_->setObjectName(u"lblNotice"_s);
+    notice_->setWordWrap(true);
+    notice_->setVisible(!notice_->text().isEmpty());
     txtQuote_->setFocus();
     setFixedSize(480, 360);
 }
 
 UserDefinitions UserDefWindow::values() const
 {
-    return {txtQuote_->toPlainText(), txtDic_->toPlainText(), !txtQuote_->isReadOnly(),
-            !txtDic_->isReadOnly()};
+    UserDefinitions values = values_;
+    values.quotes = boxText(txtQuote_, values_.quotes);
+    values.dictionary = boxText(txtDic_, values_.dictionary);
+    return values;
+}
+
+void UserDefWindow::done(int result)
+{
+    const auto confirmed = pelisato::confirmedChanges(values().changes(), ask_, this);
+    if (!confirmed)
+        return;
+    confirmed_ = *confirmed;
+    QDialog::done(result);
 }
 
 void UserDefWindow::resizeEvent(QResizeEvent *event)
 {
     const int width = event->size().width();
-    const int height = event->size().height();
+    // A notice of a read-only file takes the bottom of the window.
+    const int noticeHeight =
+        notice_ && notice_->isVisibleTo(this) ? notice_->heightForWidth(width) : 0;
+    const int height = event->size().height() - noticeHeight;
     txtQuote_->setGeometry(0, 20, 64, height - 20);
     txtDic_->setGeometry(68, 20, width - 68, height - 20);
+    if (notice_)
+        notice_->setGeometry(0, height, width, noticeHeight);
     QDialog::resizeEvent(event);
 }
 
@@ -69,7 +100,7 @@ void UserDefWindow::run(const SettingsFolder &settings, const QFont &font, QWidg
 {
     UserDefWindow window(UserDefinitions::load(settings), font, owner);
     window.exec();
-    window.values().save(settings);
+    saveChanges(window.confirmedChanges());
 }
 
 } // namespace pelisato

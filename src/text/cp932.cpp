@@ -138,6 +138,40 @@ QString textOfUtf16Le(const QByteArray &output, qsizetype byteCount)
     return text;
 }
 
+// The text of bytes; strict gives nothing at the first byte that starts no character (or a lone
+// lead byte at the end), lossy puts U+FFFD there and goes on with the next byte.
+std::optional<QString> decode(const QByteArray &bytes, bool lossy)
+{
+    if (bytes.isEmpty())
+        return QString();
+    IconvHandle converter("UTF-16LE", charsetName);
+    if (!converter.isValid())
+        return lossy ? std::optional<QString>(QString()) : std::nullopt;
+    // Every code page 932 character, and every U+FFFD put in, takes at most one UTF-16 unit per
+    // input byte.
+    QByteArray output(bytes.size() * 2, Qt::Uninitialized);
+    QByteArray input = bytes;
+    char *in = input.data();
+    char *out = output.data();
+    size_t inLeft = static_cast<size_t>(input.size());
+    size_t outLeft = static_cast<size_t>(output.size());
+    while (inLeft != 0 &&
+           iconv(converter.get(), &in, &inLeft, &out, &outLeft) == static_cast<size_t>(-1)) {
+        // A lone lead byte at the end (EINVAL) is as undecodable as an invalid sequence.
+        if (!lossy || (errno != EILSEQ && errno != EINVAL))
+            break;
+        *out++ = static_cast<char>(0xFD);
+        *out++ = static_cast<char>(0xFF);
+        outLeft -= 2;
+        ++in;
+        --inLeft;
+        iconv(converter.get(), nullptr, nullptr, nullptr, nullptr);
+    }
+    if (!lossy && inLeft != 0)
+        return std::nullopt;
+    return textOfUtf16Le(output, output.size() - static_cast<qsizetype>(outLeft));
+}
+
 } // namespace
 
 bool cp932Available()
@@ -213,50 +247,12 @@ QByteArray encodeCp932Lossy(const QString &text)
 
 std::optional<QString> decodeCp932(const QByteArray &bytes)
 {
-    if (bytes.isEmpty())
-        return QString();
-    IconvHandle converter("UTF-16LE", charsetName);
-    if (!converter.isValid())
-        return std::nullopt;
-    // Every code page 932 character becomes at most one UTF-16 unit per byte.
-    QByteArray output(bytes.size() * 2, Qt::Uninitialized);
-    QByteArray input = bytes;
-    char *in = input.data();
-    char *out = output.data();
-    size_t inLeft = static_cast<size_t>(input.size());
-    size_t outLeft = static_cast<size_t>(output.size());
-    // A lone lead byte at the end (EINVAL) is as undecodable as an invalid sequence (EILSEQ).
-    if (iconv(converter.get(), &in, &inLeft, &out, &outLeft) == static_cast<size_t>(-1) ||
-        inLeft != 0)
-        return std::nullopt;
-    return textOfUtf16Le(output, output.size() - static_cast<qsizetype>(outLeft));
+    return decode(bytes, false);
 }
 
 QString decodeCp932Lossy(const QByteArray &bytes)
 {
-    IconvHandle converter("UTF-16LE", charsetName);
-    if (bytes.isEmpty() || !converter.isValid())
-        return QString();
-    // A byte that starts no character gives one U+FFFD, so the output still needs at most one
-    // UTF-16 unit per input byte.
-    QByteArray output(bytes.size() * 2, Qt::Uninitialized);
-    QByteArray input = bytes;
-    char *in = input.data();
-    char *out = output.data();
-    size_t inLeft = static_cast<size_t>(input.size());
-    size_t outLeft = static_cast<size_t>(output.size());
-    while (inLeft != 0 &&
-           iconv(converter.get(), &in, &inLeft, &out, &outLeft) == static_cast<size_t>(-1)) {
-        if (errno != EILSEQ && errno != EINVAL)
-            break;
-        *out++ = static_cast<char>(0xFD);
-        *out++ = static_cast<char>(0xFF);
-        outLeft -= 2;
-        ++in;
-        --inLeft;
-        iconv(converter.get(), nullptr, nullptr, nullptr, nullptr);
-    }
-    return textOfUtf16Le(output, output.size() - static_cast<qsizetype>(outLeft));
+    return *decode(bytes, true);
 }
 
 int cp932ByteLength(const QString &text)

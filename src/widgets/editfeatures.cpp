@@ -16,9 +16,8 @@ EditFeatures::EditFeatures(Parts parts)
     : menu_(parts.menu), text_(parts.text), output_(parts.output), links_(parts.links),
       openUserDefinitions_(std::move(parts.openUserDefinitions)),
       programFolder_(parts.programFolder), helpOpener_(parts.textArea->window()),
-      settings_(SettingsFolder::forProgram(parts.programFolder)),
-      quotes_(parts.menu.quotes(), settings_, parts.text, parts.clipboard,
-              [this] { openUserDefinitions_(); }),
+      settings_(parts.settings), quotes_(parts.menu.quotes(), settings_, parts.text,
+                                         parts.clipboard, [this] { openUserDefinitions_(); }),
       popup_(parts.textArea, parts.menu, parts.keyState, parts.keys,
              {.facts =
                   [&text = parts.text, &history = parts.history] {

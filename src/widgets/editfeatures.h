@@ -31,6 +31,7 @@ public:
         KeySender &keys;
         TextAreaCallOuts &callOuts;
         QString programFolder;
+        SettingsFolder settings; // where the settings files live
         const EditableText &text;
         Clipboard &clipboard;
         const UndoHistory &history;
@@ -45,11 +46,18 @@ public:
     // The start-up step that puts the last quote mark into the quote submenu.
     void LoadLastQuote() { quotes_.LoadLastQuote(); }
 
-private:
+    // The popup's list step: the quote marks, the dictionary and the browser entries of the
+    // settings folder into the three submenus of menu, from item 12 on.
     void fillLists(EditMenu &menu) const;
+
+    // A dictionary submenu item was chosen: "登録" (1) opens the window, an entry (12 on) is
+    // written as text.
     void dicClicked(int index);
+
+    // A links submenu item was chosen: the launcher gets it with its Tag and the selection.
     void linkClicked(int index);
 
+private:
     EditMenu &menu_;
     const EditableText &text_;
     TextOutput &output_;

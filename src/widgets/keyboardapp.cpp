@@ -4,7 +4,6 @@
 #include "edit/caption.h"
 #include "platform/typingsender.h"
 #include "settings/browserwindow.h"
-#include "settings/listpopup.h"
 #include "settings/userdefwindow.h"
 #include "widgets/textarea.h"
 
@@ -31,16 +30,12 @@ KeyboardApp::KeyboardApp()
       links_(
           desktopLinks_, [this] { return keyboard_.state().ProgramFolder; },
           [this] { return window_.textArea()->toPlainText(); }),
-      userDefKey_(keyboard_, press_, popup_, output_,
-                  [this] {
-                      UserDefWindow::run(settingsOf(keyboard_), MainWindow::keyboardFont(),
-                                         &window_);
-                  }),
+      userDefKey_(settings_, keyboard_, press_, popup_, output_,
+                  [this] { UserDefWindow::run(settings_, MainWindow::keyboardFont(), &window_); }),
       wwwKey_(
-          keyboard_, press_, popup_, links_, [this] { return window_.textArea()->toPlainText(); },
-          [this] {
-              BrowserWindow::run(settingsOf(keyboard_), MainWindow::keyboardFont(), &window_);
-          })
+          settings_, keyboard_, press_, popup_, links_,
+          [this] { return window_.textArea()->toPlainText(); },
+          [this] { BrowserWindow::run(settings_, MainWindow::keyboardFont(), &window_); })
 {
     TextArea *area = window_.textArea();
     area->addKeyHandler(&textKeys_);
@@ -77,6 +72,7 @@ void KeyboardApp::start(const QString &executableFolder)
 {
     editMenu_.buildTagIndex();
     keyboard_.Load(executableFolder);
+    settings_ = SettingsFolder::forProgram(keyboard_.state().ProgramFolder);
     editFeatures_ = std::make_unique<EditFeatures>(EditFeatures::Parts{
         .textArea = window_.textArea(),
         .menu = editMenu_,
@@ -84,6 +80,7 @@ void KeyboardApp::start(const QString &executableFolder)
         .keys = keys_,
         .callOuts = callOuts_,
         .programFolder = keyboard_.state().ProgramFolder,
+        .settings = settings_,
         .text = text_,
         .clipboard = clipboard_,
         .history = history_,

@@ -20,6 +20,7 @@
 #include "platform/keysender.h"
 #include "platform/keystate.h"
 #include "platform/quitonsignals.h"
+#include "settings/settingsfolder.h"
 #include "settings/userdefkey.h"
 #include "widgets/editfeatures.h"
 #include "widgets/mainwindow.h"
@@ -75,6 +76,7 @@ private:
     std::unique_ptr<EditFeatures> editFeatures_; // made at start-up, for the program's folder
     DesktopLinks desktopLinks_;
     LinkLauncher links_;
+    SettingsFolder settings_{QString()}; // decided once at start-up, for the program's folder
     UserDefKey userDefKey_;
     WwwKey wwwKey_;
 };

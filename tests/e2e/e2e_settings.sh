@@ -5,7 +5,9 @@
 # saved to "Browse.ini" when it closes; a right click on "www" launches the chosen entry through
 # the companion, which receives the whole text as one argument. The program runs from a folder
 # of its own, so its settings files live there; the companion is first a stand-in that records
-# its arguments, then the real one, which starts a stand-in browser found on PATH.
+# its arguments, then the real one, which starts a stand-in browser found on PATH. Last, the
+# two tries that once went wrong: control characters pasted into the text never reach a program
+# as arguments of their own, and a dictionary that is not code page 932 survives the window.
 # Usage: e2e_settings.sh PROGRAM COMPANION
 source "$(dirname "$0")/lib.sh"
 
@@ -112,7 +114,8 @@ got=$(od -An -tx1 "$app/Browse.ini")
 e2e_log "ok: the typed entry is saved in Browse.ini"
 
 # 3. A right click on "www" launches the entry: the companion gets the address with the whole
-# text appended as its one argument, shell characters and a line break included, and runs none.
+# text appended as its one argument, shell characters included, the line break made a space so
+# that the text stays inside its field, and runs none.
 text="; touch $app/pwned \"'\$(touch $app/pwned)\`touch $app/pwned\`
 second line"
 printf '%s' "$text" | xclip -selection clipboard -i
@@ -122,7 +125,8 @@ www_key 3
 popup_item 0 1
 e2e_wait_until "the companion to run" test -s "$app/companion.argc"
 [[ $(cat "$app/companion.argc") == 1 ]] || e2e_fail "the companion got $(cat "$app/companion.argc") arguments"
-expected=$(printf 'https://example.org/?q=%s\035' "$text" | od -An -tx1)
+one_line=${text//$'\n'/ }
+expected=$(printf 'https://example.org/?q=%s\035' "$one_line" | od -An -tx1)
 got=$(od -An -tx1 "$app/companion.arg")
 [[ $got == "$expected" ]] || e2e_fail "the companion got$got, expected$expected"
 [[ ! -e $app/pwned ]] || e2e_fail "a shell ran part of the text"
@@ -137,8 +141,56 @@ popup_item 1 2
 e2e_wait_until "the stand-in browser to run" test -s "$E2E_DIR/browser.argc"
 [[ $(cat "$E2E_DIR/browser.argc") == 1 ]] ||
     e2e_fail "the browser got $(cat "$E2E_DIR/browser.argc") arguments"
-expected=$(printf -- '--find=%s' "$text" | od -An -tx1)
+expected=$(printf -- '--find=%s' "$one_line" | od -An -tx1)
 got=$(od -An -tx1 "$E2E_DIR/browser.arg")
 [[ $got == "$expected" ]] || e2e_fail "the browser got$got, expected$expected"
 [[ ! -e $app/pwned ]] || e2e_fail "a shell ran part of the text"
 e2e_log "ok: the real companion started the browser with the whole text as one argument"
+
+# 5. Text pasted with GS, other control characters and a line break, launched through an entry
+# with an absolute program path: the program gets exactly one argument, the text inside it.
+rm -f "$E2E_DIR/browser.argc" "$E2E_DIR/browser.arg"
+printf 'Rec\035%s\035q=\r\n' "$E2E_DIR/bin/recorder" >"$app/Browse.ini"
+e2e_focus
+e2e_clear_text
+printf 'abc\035--evil\036\r\n-x\ty' | xclip -selection clipboard -i
+e2e_key ctrl+v
+e2e_text | grep -q $'\035' || e2e_fail "the text area dropped the pasted GS; nothing is tried"
+www_key 3
+popup_item 0 1
+e2e_wait_until "the stand-in program to run" test -s "$E2E_DIR/browser.argc"
+[[ $(cat "$E2E_DIR/browser.argc") == 1 ]] ||
+    e2e_fail "the program got $(cat "$E2E_DIR/browser.argc") arguments: $(od -c "$E2E_DIR/browser.arg")"
+[[ $(cat "$E2E_DIR/browser.arg") == 'q=abc--evil -x y' ]] ||
+    e2e_fail "the program got $(od -An -c "$E2E_DIR/browser.arg")"
+e2e_log "ok: pasted control characters stay inside the one argument"
+
+# 6. A dictionary written by hand in UTF-8 is not code page 932: opening the user definitions
+# window and closing it with Escape, nothing typed, leaves it byte for byte and writes nothing.
+printf 'ゲーム\r\n日本語' >"$app/UserDic.ini"
+cp "$app/UserDic.ini" "$E2E_DIR/UserDic.before"
+rm -f "$app/Quote.ini"
+userdef_key
+e2e_wait_until "the user definitions window" xdotool search --onlyvisible --name '^ユーザ定義$'
+dialog=$(xdotool search --onlyvisible --name '^ユーザ定義$' | head -n1)
+xdotool windowfocus --sync "$dialog" || e2e_fail "could not focus the user definitions window"
+e2e_key Escape
+e2e_wait_until "the user definitions window to close" \
+    bash -c "! xdotool search --onlyvisible --name '^ユーザ定義\$' | grep -q ."
+cmp "$app/UserDic.ini" "$E2E_DIR/UserDic.before" ||
+    e2e_fail "UserDic.ini changed: $(od -An -tx1 "$app/UserDic.ini")"
+[[ ! -e $app/Quote.ini ]] || e2e_fail "closing unchanged created Quote.ini"
+e2e_log "ok: a dictionary that is not code page 932 is left byte for byte"
+
+# 7. The companion reads its argument before the toolkit does: an entry whose address looks
+# like one of the toolkit's options ("-reverse", a program found on PATH) is still launched,
+# rather than taken as an option and the help window shown instead.
+cat >"$E2E_DIR/bin/-reverse" <<RECORDER
+#!/bin/sh
+printf '%s' "\$#" >"$E2E_DIR/reverse.argc"
+RECORDER
+chmod +x "$E2E_DIR/bin/-reverse"
+QT_QPA_PLATFORM=offscreen timeout 20 "$companion" -reverse ||
+    e2e_fail "the companion did not launch an address that looks like an option"
+e2e_wait_until "the program named like an option to run" test -s "$E2E_DIR/reverse.argc"
+e2e_log "ok: the companion takes an address that looks like an option as an address"

@@ -29,8 +29,13 @@ struct WwwFixture : ScratchKeyboard
     LinkLauncher launcher{desktop, [this] { return keyboard.state().ProgramFolder; },
                           [] { return kWholeText; }};
     int windowsOpened = 0;
-    WwwKey key{
-        keyboard, press, popup, launcher, [] { return kWholeText; }, [this] { ++windowsOpened; }};
+    WwwKey key{settings,
+               keyboard,
+               press,
+               popup,
+               launcher,
+               [] { return kWholeText; },
+               [this] { ++windowsOpened; }};
 
     void writeBrowse(const QByteArray &bytes) { writeFile(QStringLiteral("Browse.ini"), bytes); }
 };
@@ -64,9 +69,17 @@ private Q_SLOTS:
         QTest::newRow("an empty text leaves the fields as they are")
             << u"N\x1Du=\x1Dp="_s << QString() << u"u=\x1Dp="_s;
         QTest::newRow("a line without GS gives an empty argument") << u"N"_s << u"t"_s << QString();
-        QTest::newRow("shell characters arrive unchanged")
+        QTest::newRow("shell characters arrive unchanged, a line break as a space")
             << u"N\x1Dhttps://g/?q="_s << u"; rm -rf ~ \"'$(id)`id`\nnext"_s
-            << u"https://g/?q=; rm -rf ~ \"'$(id)`id`\nnext"_s;
+            << u"https://g/?q=; rm -rf ~ \"'$(id)`id` next"_s;
+        // The text once split its field: the program got "--evil" as an argument of its own.
+        QTest::newRow("a GS in the text stays inside its field")
+            << u"Rec\x1D/path/to/program\x1Dq="_s << u"abc\x1D--evil"_s
+            << u"/path/to/program\x1Dq=abc--evil"_s;
+        QTest::newRow("other control characters dropped, CR LF one space") << u"N\x1Du\x1Dq="_s
+                                                                           << u"a\x1E\x1F\x00"
+                                                                              "b\r\nc\td"_s
+                                                                           << u"u\x1Dq=ab c d"_s;
     }
 
     void launchHandsTheCompanionOneArgument()
@@ -115,6 +128,19 @@ private Q_SLOTS:
         QTest::newRow("open link hands exactly the selection")
             << 1 << u"https://example.org/a b?x=1#f"_s
             << QStringList{u"https://example.org/a b?x=1#f"_s} << 0;
+        // These opened as local files that do not exist.
+        QTest::newRow("open link: www.example.com is a web address")
+            << 1 << u"www.example.com"_s << QStringList{u"http://www.example.com"_s} << 0;
+        QTest::newRow("open link: example.com/x is a web address")
+            << 1 << u"example.com/x"_s << QStringList{u"http://example.com/x"_s} << 0;
+        QTest::newRow("open link: a path is a file")
+            << 1 << u"/tmp/a.txt"_s << QStringList{u"file:///tmp/a.txt"_s} << 0;
+        QTest::newRow("open link: ftp")
+            << 1 << u"ftp://f.example/x"_s << QStringList{u"ftp://f.example/x"_s} << 0;
+        QTest::newRow("open link: another scheme opens nothing")
+            << 1 << u"javascript:alert(1)"_s << QStringList{} << 0;
+        QTest::newRow("open link: an option opens nothing")
+            << 1 << u"--help"_s << QStringList{} << 0;
         QTest::newRow("send mail hands mailto: and the selection")
             << 2 << u"someone@example.org"_s << QStringList{u"mailto:someone@example.org"_s} << 0;
         QTest::newRow("the separator does nothing") << 11 << u"x"_s << QStringList{} << 0;

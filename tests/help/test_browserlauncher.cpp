@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+#include "edit/linklauncher.h"
 #include "help/browserlauncher.h"
 
 #include <QTest>
@@ -38,6 +39,8 @@ class TestBrowserLauncher : public QObject
 private Q_SLOTS:
     void launch_data();
     void launch();
+    void textWithGsStaysOneArgument_data();
+    void textWithGsStaysOneArgument();
 };
 
 void TestBrowserLauncher::launch_data()
@@ -61,6 +64,9 @@ void TestBrowserLauncher::launch_data()
         << u"/tmp/page.html"_s << QStringList{u"open file:///tmp/page.html"_s};
     QTest::newRow("an empty address does nothing") << u"|abc"_s << QStringList();
     QTest::newRow("an empty argument does nothing") << QString() << QStringList();
+    QTest::newRow("an address of another scheme does nothing")
+        << u"javascript:alert(1)"_s << QStringList();
+    QTest::newRow("an address that is an option does nothing") << u"--help|x"_s << QStringList();
 }
 
 void TestBrowserLauncher::launch()
@@ -70,6 +76,30 @@ void TestBrowserLauncher::launch()
     RecordingDesktop desktop;
     const BrowserLaunch launch = browserLaunchOf(argument.replace(u'|', QChar(0x1D)), desktop);
     QCOMPARE(runBrowserLaunch(launch, desktop), !expected.isEmpty());
+    QCOMPARE(desktop.log, expected);
+}
+
+void TestBrowserLauncher::textWithGsStaysOneArgument_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QStringList>("expected");
+
+    // The pasted text once reached the program as two arguments, "q=abc" and "--evil".
+    QTest::newRow("GS") << u"abc\x1D--evil"_s << QStringList{u"start /opt/view/view|q=abc--evil"_s};
+    QTest::newRow("line breaks") << u"abc\r\n--evil\n"_s
+                                 << QStringList{u"start /opt/view/view|q=abc --evil "_s};
+}
+
+// What the keyboard hands over for an entry and a text, as the companion launches it.
+void TestBrowserLauncher::textWithGsStaysOneArgument()
+{
+    QFETCH(QString, text);
+    QFETCH(QStringList, expected);
+    RecordingDesktop desktop;
+    const QString joined = browserCommand(u"Rec\x1D/opt/view/view\x1Dq="_s, text);
+
+    QVERIFY(runBrowserLaunch(browserLaunchOf(joined, desktop), desktop));
+
     QCOMPARE(desktop.log, expected);
 }
 

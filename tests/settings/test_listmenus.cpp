@@ -217,8 +217,9 @@ private Q_SLOTS:
 
         QTest::newRow("10 MB of short lines") << manyLines << maxListItems << u"あ"_s << 7;
         QTest::newRow("a line of thousands of fields") << oneLongLine << 1 << u"N"_s << 15001;
-        QTest::newRow("one line of 10 MB, its caption cut")
-            << hugeLine << 1 << QString(maxCaptionLength, u'x') + u'…' << int(hugeLine.size());
+        QTest::newRow("one line of 10 MB: its first MiB, the caption cut")
+            << hugeLine << 1 << QString(maxCaptionLength, u'x') + u'…'
+            << int(SettingsFolder::maxEditableSize);
     }
 
     void malformedFilesLoadWhatTheyCan()

@@ -9,6 +9,7 @@
 #include <csignal>
 #include <memory>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 using namespace pelisato;
@@ -150,7 +151,8 @@ private Q_SLOTS:
 
     void readMissingFileGivesNothing() { QVERIFY(!folder().read(u"Quote.ini"_s).has_value()); }
 
-    void readLargeFile()
+    // A menu read a 10 MB file whole for every popup; it reads the first MiB.
+    void readLargeFileReadsItsFirstMiB()
     {
         QByteArray bytes;
         while (bytes.size() < 10 * 1024 * 1024)
@@ -159,7 +161,47 @@ private Q_SLOTS:
 
         const std::optional<QString> read = folder().read(u"Browse.ini"_s);
         QVERIFY(read.has_value());
-        QCOMPARE(read->size(), bytes.size() / 8 * 7);
+        QCOMPARE(read->size(), SettingsFolder::maxEditableSize / 8 * 7);
+    }
+
+    void readRefusesWhatIsNoRegularFile_data() { noRegularFiles(); }
+
+    // A FIFO in place of a settings file hung the popup for good; /dev/zero filled the memory.
+    void readRefusesWhatIsNoRegularFile()
+    {
+        QFETCH(QString, kind);
+        makeNoRegularFile(kind, dir_->filePath(u"Browse.ini"_s));
+
+        QVERIFY(!folder().read(u"Browse.ini"_s).has_value());
+        QCOMPARE(folder().snapshot(u"Browse.ini"_s).state, FileSnapshot::State::Unusable);
+    }
+
+    void snapshot_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<int>("state");
+
+        QTest::newRow("missing") << QByteArray() << int(FileSnapshot::State::Missing);
+        QTest::newRow("empty") << QByteArray("") << int(FileSnapshot::State::Read);
+        QTest::newRow("any bytes")
+            << QByteArray("\xE3\x83\xA0\r\n", 5) << int(FileSnapshot::State::Read);
+        QTest::newRow("exactly the largest a window loads")
+            << QByteArray(SettingsFolder::maxEditableSize, 'a') << int(FileSnapshot::State::Read);
+        QTest::newRow("one byte more") << QByteArray(SettingsFolder::maxEditableSize + 1, 'a')
+                                       << int(FileSnapshot::State::Unusable);
+    }
+
+    void snapshot()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(int, state);
+        if (!bytes.isNull())
+            writeBytes(dir_->filePath(u"Quote.ini"_s), bytes);
+
+        const FileSnapshot file = folder().snapshot(u"Quote.ini"_s);
+
+        QCOMPARE(int(file.state), state);
+        QCOMPARE(file.bytes, state == int(FileSnapshot::State::Read) ? bytes : QByteArray());
     }
 
     void saveWritesCodePage932AndCreatesTheFolder()
@@ -217,6 +259,24 @@ private Q_SLOTS:
     }
 
 private:
+    static void noRegularFiles()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("a FIFO nobody writes") << u"fifo"_s;
+        QTest::newRow("/dev/zero behind a symbolic link") << u"zero"_s;
+        QTest::newRow("a folder") << u"folder"_s;
+    }
+
+    static void makeNoRegularFile(const QString &kind, const QString &path)
+    {
+        if (kind == u"fifo")
+            QVERIFY(mkfifo(QFile::encodeName(path).constData(), 0600) == 0);
+        else if (kind == u"zero")
+            QVERIFY(QFile::link(u"/dev/zero"_s, path));
+        else
+            QVERIFY(QDir().mkdir(path));
+    }
+
     SettingsFolder folder() const { return SettingsFolder(dir_->path() + u'/'); }
 
     std::unique_ptr<QTemporaryDir> dir_;

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "settings/browsersettings.h"
+#include "settings/closingsave.h"
 #include "settings/userdefinitions.h"
 
 #include <QDir>
@@ -59,20 +60,22 @@ private Q_SLOTS:
         QCOMPARE(values.quotes, QString());
     }
 
-    void userDefinitionsFirstCloseCreatesBothFilesEmpty()
+    // A window closed without a change rewrote both files, and created them on a first run.
+    void userDefinitionsUnchangedCloseWritesNoFile()
     {
-        UserDefinitions::load(settings()).save(settings());
+        UserDefinitions::load(settings()).save();
 
-        QCOMPARE(contents(u"UserDic.ini"_s), QByteArray(""));
-        QCOMPARE(contents(u"Quote.ini"_s), QByteArray(""));
-        QVERIFY(QFile::exists(dir_->filePath(u"Quote.ini"_s)));
+        QVERIFY(!QFile::exists(dir_->filePath(u"UserDic.ini"_s)));
+        QVERIFY(!QFile::exists(dir_->filePath(u"Quote.ini"_s)));
     }
 
     void userDefinitionsSaveInCodePage932()
     {
-        const UserDefinitions values{u">\n＞ "_s, u"～\n-\n"_s};
+        UserDefinitions values = UserDefinitions::load(settings());
+        values.quotes = u">\n＞ "_s;
+        values.dictionary = u"～\n-\n"_s;
 
-        values.save(settings());
+        values.save();
 
         QCOMPARE(contents(u"Quote.ini"_s), QByteArray(">\r\n\x81\x84 "));
         QCOMPARE(contents(u"UserDic.ini"_s), QByteArray("\x81\x60\r\n-"));
@@ -86,12 +89,12 @@ private Q_SLOTS:
         QFETCH(bool, folder);
         const QByteArray old = makeUneditable(u"UserDic.ini"_s, folder);
         UserDefinitions values = UserDefinitions::load(settings());
-        QVERIFY(!values.dictionaryEditable);
+        QVERIFY(!values.dictionaryFile.isEditable());
         QCOMPARE(values.dictionary, QString());
         values.dictionary = u"d"_s;
         values.quotes = u"q"_s;
 
-        values.save(settings());
+        values.save();
 
         QCOMPARE(contents(u"UserDic.ini"_s), old);
         QCOMPARE(contents(u"Quote.ini"_s), QByteArray("q"));
@@ -108,8 +111,170 @@ private Q_SLOTS:
         QVERIFY(browser.rows().isEmpty());
         QCOMPARE(browser.selected(), -1);
         browser.setName(u"N"_s);
-        QVERIFY(!browser.save(settings()));
+        QVERIFY(!browser.save());
         QCOMPARE(contents(u"Browse.ini"_s), old);
+    }
+
+    void unchangedCloseKeepsEveryByte_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<bool>("editable");
+
+        QTest::newRow("UTF-8 written by hand") << QByteArray("\xE3\x82\xB2\xE3\x83\xBC\xE3\x83"
+                                                             "\xA0\r\n\xE6\x97\xA5\xE6\x9C\xAC")
+                                               << false;
+        QTest::newRow("a lead byte at the end") << QByteArray("a\r\n\x82") << false;
+        QTest::newRow("empty lines and a final line break")
+            << QByteArray("\r\n\x82\xA0\r\n\r\nb\x1D\r\n") << true;
+        QTest::newRow("a lone LF and a lone CR") << QByteArray("a\nb\rc") << true;
+        QTest::newRow("a code with two forms (NEC and JIS)") << QByteArray("\x87\x90") << true;
+    }
+
+    // A UTF-8 dictionary opened and closed unchanged was rewritten lossily; any file was
+    // rewritten in the window's own form.
+    void unchangedCloseKeepsEveryByte()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(bool, editable);
+        for (const QString &name : {u"UserDic.ini"_s, u"Quote.ini"_s, u"Browse.ini"_s})
+            write(name, bytes);
+
+        UserDefinitions values = UserDefinitions::load(settings());
+        BrowserSettings browser = BrowserSettings::load(settings());
+        QCOMPARE(values.dictionaryFile.isEditable(), editable);
+        QCOMPARE(values.dictionaryFile.notice().isEmpty(), editable);
+        QCOMPARE(browser.file().isEditable(), editable);
+        QVERIFY(values.changes().isEmpty());
+        QVERIFY(browser.changes().isEmpty());
+        if (!editable) { // typing into a read-only file changes nothing either
+            values.dictionary += u"x"_s;
+            browser.setName(u"x"_s);
+            QVERIFY(values.changes().isEmpty());
+            QVERIFY(browser.changes().isEmpty());
+        }
+        values.save();
+        browser.save();
+
+        for (const QString &name : {u"UserDic.ini"_s, u"Quote.ini"_s, u"Browse.ini"_s})
+            QCOMPARE(contents(name), bytes);
+    }
+
+    void undecodableFileShowsWhatItCan()
+    {
+        write(u"UserDic.ini"_s, "a\xFD\r\n\x82\xA0");
+
+        const UserDefinitions values = UserDefinitions::load(settings());
+
+        QCOMPARE(values.dictionary, u"a\uFFFD\nあ"_s);
+        QVERIFY(values.dictionaryFile.notice().contains(u"UserDic.ini"_s));
+        QVERIFY(values.quoteFile.isEditable());
+    }
+
+    // Each row: the new box text, whether the file changes on disk meanwhile, the answers
+    // given, then the questions asked, whether the window closes and the file afterwards.
+    void closingAsksBeforeLosingText_data()
+    {
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<bool>("changedElsewhere");
+        QTest::addColumn<QList<SaveAnswer>>("answers");
+        QTest::addColumn<QList<SaveQuestion>>("asked");
+        QTest::addColumn<bool>("closes");
+        QTest::addColumn<QByteArray>("file");
+
+        using A = SaveAnswer;
+        using Q = SaveQuestion;
+        const QList<Q> lacking{Q::Unencodable};
+        const QList<Q> elsewhere{Q::ChangedElsewhere};
+        QTest::newRow("code page 932 text is written unasked")
+            << u"x"_s << false << QList<A>{} << QList<Q>{} << true << QByteArray("x");
+        QTest::newRow("a character it lacks, written with ? when confirmed")
+            << u"xñ😀"_s << false << QList<A>{A::Write} << lacking << true << QByteArray("x??");
+        QTest::newRow("a character it lacks, not written: the file stays")
+            << u"xñ"_s << false << QList<A>{A::Keep} << lacking << true << QByteArray("old");
+        QTest::newRow("a character it lacks, back to the window")
+            << u"xñ"_s << false << QList<A>{A::Back} << lacking << false << QByteArray("old");
+        QTest::newRow("changed elsewhere: the other change is kept")
+            << u"x"_s << true << QList<A>{A::Keep} << elsewhere << true << QByteArray("other");
+        QTest::newRow("changed elsewhere: overwritten when confirmed")
+            << u"x"_s << true << QList<A>{A::Write} << elsewhere << true << QByteArray("x");
+        QTest::newRow("changed elsewhere: back to the window")
+            << u"x"_s << true << QList<A>{A::Back} << elsewhere << false << QByteArray("other");
+        QTest::newRow("both: asked in turn")
+            << u"xñ"_s << true << QList<A>{A::Write, A::Keep} << (lacking + elsewhere) << true
+            << QByteArray("other");
+    }
+
+    void closingAsksBeforeLosingText()
+    {
+        QFETCH(QString, box);
+        QFETCH(bool, changedElsewhere);
+        QFETCH(QList<SaveAnswer>, answers);
+        QFETCH(QList<SaveQuestion>, asked);
+        QFETCH(bool, closes);
+        QFETCH(QByteArray, file);
+        write(u"UserDic.ini"_s, "old");
+        UserDefinitions values = UserDefinitions::load(settings());
+        values.dictionary = box;
+        if (changedElsewhere)
+            write(u"UserDic.ini"_s, "other");
+
+        QList<SaveQuestion> questions;
+        QStringList messages;
+        const auto confirmed = confirmedChanges(
+            values.changes(),
+            [&](QWidget *, SaveQuestion question, const QString &message) {
+                questions.append(question);
+                messages.append(message);
+                return answers.value(questions.size() - 1, SaveAnswer::Back);
+            },
+            nullptr);
+        if (confirmed)
+            saveChanges(*confirmed);
+
+        QCOMPARE(questions, asked);
+        QCOMPARE(confirmed.has_value(), closes);
+        QCOMPARE(contents(u"UserDic.ini"_s), file);
+        QCOMPARE(contents(u"Quote.ini"_s), QByteArray("<cannot read>"));
+        if (!asked.isEmpty() && asked[0] == SaveQuestion::Unencodable) // names what is lost
+            QVERIFY(messages[0].contains(u"ñ"_s) && messages[0].contains(u"UserDic.ini"_s));
+    }
+
+    void unencodableCharactersEachOnce()
+    {
+        QCOMPARE(unencodableCharacters(u"añ😀あñ😀b"_s), u"ñ😀"_s);
+        QCOMPARE(unencodableCharacters(u"あ～－"_s), QString());
+    }
+
+    // A pasted line break or GS split an entry into a phantom one, or added a field.
+    void browserBoxesKeepTheirEntry_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("address");
+        QTest::addColumn<QString>("parameters");
+        QTest::addColumn<QString>("file");
+
+        QTest::newRow("line breaks in name and address become spaces")
+            << u"a\r\nb"_s << u"https://x/\ny"_s << QString() << u"a b\x1Dhttps://x/ y\x1D\r\n"_s;
+        QTest::newRow("GS and other control characters are dropped")
+            << u"a\x1D\x1E\x7F\u0085b"_s << u"u\x1D\x00v"_s << QString() << u"a b\x1Duv\x1D\r\n"_s;
+        QTest::newRow("a GS in a parameter adds no field")
+            << u"N"_s << u"u"_s << u"p\x1Dq\r\nr\rs"_s << u"N\x1Du\x1Dpq\x1Dr\x1Ds\r\n"_s;
+    }
+
+    void browserBoxesKeepTheirEntry()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, address);
+        QFETCH(QString, parameters);
+        QFETCH(QString, file);
+        BrowserSettings browser{QString()};
+
+        browser.setName(name);
+        browser.setAddress(address);
+        browser.setParameters(parameters);
+
+        QCOMPARE(browser.fileText(), file);
+        QCOMPARE(browser.names().size(), 2);
     }
 
     void browserRowsFromTheFile_data()
@@ -276,7 +441,7 @@ private Q_SLOTS:
         BrowserSettings browser = BrowserSettings::load(settings());
         browser.setName(u"N"_s);
 
-        QVERIFY(browser.save(settings()));
+        QVERIFY(browser.save());
 
         QCOMPARE(contents(u"Browse.ini"_s), QByteArray("N\x1D\x1D\r\n"));
     }

@@ -16,7 +16,7 @@ constexpr int right = KeyPress::rightButton;
 struct Fixture : ScratchKeyboard
 {
     int windowsOpened = 0;
-    UserDefKey key{keyboard, press, popup, output, [this] { ++windowsOpened; }};
+    UserDefKey key{settings, keyboard, press, popup, output, [this] { ++windowsOpened; }};
 
     void writeDictionary(const QByteArray &bytes)
     {
@@ -54,6 +54,8 @@ private Q_SLOTS:
         Fixture f;
         f.writeDictionary(dictionary);
         f.popup.choice = choice;
+        // A key pressed before left its pick: a dismissed popup must not count it as chosen.
+        f.keyboard.state().PickedEntry.Strokes = u"か"_s;
 
         f.key.pushed(right);
 

@@ -5,6 +5,7 @@
 #include "input/keypress.h"
 #include "input/phonepad.h"
 #include "input/voicingkeys.h"
+#include "settings/settingsfolder.h"
 #include "support/recordingoutput.h"
 
 #include <QFile>
@@ -23,8 +24,13 @@ struct ScratchKeyboard
     VoicingKeys voicing{keyboard.state().keys, output};
     PhonePad phonePad{keyboard, output, voicing};
     KeyPress press{keyboard, output, phonePad, popup};
+    SettingsFolder settings{QString()}; // the program folder, as the program decides it
 
-    ScratchKeyboard() { keyboard.Load(dir.path()); }
+    ScratchKeyboard()
+    {
+        keyboard.Load(dir.path());
+        settings = SettingsFolder::forProgram(keyboard.state().ProgramFolder);
+    }
 
     // Writes a settings file into the program folder.
     void writeFile(const QString &name, const QByteArray &bytes)

@@ -123,6 +123,48 @@ private Q_SLOTS:
         QTest::mouseClick(window.childAt(centre), Qt::LeftButton);
         QCOMPARE(clicked.count(), clicks);
     }
+
+    void armedSendRemovesOnlyTheSentText_data()
+    {
+        QTest::addColumn<QString>("typedMeanwhile");
+        QTest::addColumn<QStringList>("removed");
+        QTest::addColumn<QString>("left");
+
+        QTest::newRow("unchanged: the sent text goes")
+            << QString() << QStringList{u"かく"_s} << QString();
+        QTest::newRow("typed into while armed: the text stays")
+            << u"け"_s << QStringList{} << u"かくけ"_s;
+    }
+
+    // The text area's own guard: a text changed between arming and typing is not removed.
+    void armedSendRemovesOnlyTheSentText()
+    {
+        QFETCH(QString, typedMeanwhile);
+        QFETCH(QStringList, removed);
+        QFETCH(QString, left);
+        QStringList log;
+        RecordingSendNotice notice;
+        RecordingClipboard clipboard;
+        TextArea area;
+        auto typing =
+            std::make_unique<RecordingTextSender>(log, u"typing"_s, TextSender::Start::Armed);
+        RecordingTextSender *sender = typing.get();
+        QStringList removedTexts;
+        TextAreaSend send(&area, notice, std::move(typing), clipboard, [&](const QString &text) {
+            removedTexts.append(text);
+            area.clear();
+        });
+        area.setPlainText(u"かく"_s);
+
+        send.run();
+        area.moveCursor(QTextCursor::End);
+        area.insertPlainText(typedMeanwhile);
+        sender->finish({TextSender::Status::Typed, 2});
+
+        QCOMPARE(log, QStringList{u"typing: かく"_s});
+        QCOMPARE(removedTexts, removed);
+        QCOMPARE(area.toPlainText(), left);
+    }
 };
 
 QTEST_MAIN(TestTextAreaSend)
