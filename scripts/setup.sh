@@ -14,6 +14,7 @@ packages=(
   fonts-ipafont-gothic fonts-noto-cjk
   xvfb xdotool xclip x11-utils imagemagick
   clang libclang-rt-14-dev
+  debhelper dpkg-dev lintian
 )
 if [ -f "$here/e2e-deps.txt" ]; then
   while read -r package; do

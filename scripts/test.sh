@@ -13,6 +13,11 @@ werror=OFF
 "$top/scripts/build.sh" build -DPELISATO_WERROR=$werror
 (cd "$top/build" && ctest --output-on-failure -j2)
 
+# The Debian package: built and checked by lintian, then installed, started from /usr/bin and
+# removed again (that part needs root; it reports itself skipped otherwise).
+"$top/scripts/package.sh"
+bash "$top/tests/e2e/e2e_package.sh" "$top/build-deb" || [ $? -eq 77 ]
+
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
 export LSAN_OPTIONS=suppressions=$top/scripts/lsan.supp:print_suppressions=0
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1

@@ -58,7 +58,7 @@ int KeyboardProgram::run()
     QCoreApplication::setApplicationName(u"pelisato"_s);
     QCoreApplication::setApplicationVersion(QStringLiteral(PELISATO_VERSION));
     // Names the desktop entry, which Wayland compositors use to find the window's icon.
-    QGuiApplication::setDesktopFileName(u"pelisato"_s);
+    QGuiApplication::setDesktopFileName(QStringLiteral(PELISATO_APP_ID));
     QGuiApplication::setWindowIcon(windowIcon(QCoreApplication::applicationDirPath()));
     installAccessibility();
 

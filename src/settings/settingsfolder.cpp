@@ -20,7 +20,11 @@ using namespace Qt::StringLiterals;
 SettingsFolder SettingsFolder::forProgram(const QString &programFolder)
 {
     const QFileInfo info(programFolder);
-    return SettingsFolder(info.isDir() && info.isWritable() ? programFolder : userConfigFolder());
+    // An installed copy keeps its data in share/pelisato/ beside bin/; the user's settings stay
+    // out of a system folder even when the user (root) may write there.
+    const bool installed = QFileInfo(programFolder + u"../share/pelisato"_s).isDir();
+    const bool portable = info.isDir() && info.isWritable() && !installed;
+    return SettingsFolder(portable ? programFolder : userConfigFolder());
 }
 
 QString SettingsFolder::userConfigFolder()

@@ -29,7 +29,8 @@ class SettingsFolder
 {
 public:
     // The settings of the program in programFolder (ending in one separator): that folder
-    // when it is writable (a portable copy), otherwise userConfigFolder() (an installed copy).
+    // when it is writable (a portable copy), otherwise userConfigFolder(); also for an installed
+    // copy, whose program folder bin/ has its data folder ../share/pelisato/ beside it.
     static SettingsFolder forProgram(const QString &programFolder);
 
     // Settings kept in folder, which ends in one separator.

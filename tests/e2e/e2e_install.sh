@@ -1,27 +1,30 @@
 #!/bin/bash
 # SPDX-License-Identifier: MIT
 # `cmake --install` into a scratch prefix, as a packager runs it: the program and its data land
-# where the desktop looks for them, the metainfo validates, and the installed program starts
-# with its window icon taken from the installed icons.
+# where the desktop looks for them, named by one desktop id; the desktop entry and the metainfo
+# validate and name each other and the icons; the installed program starts with its window icon
+# taken from the installed icons.
 # Usage: e2e_install.sh BUILD_FOLDER
 source "$(dirname "$0")/lib.sh"
 
 build=${1:?usage: e2e_install.sh BUILD_FOLDER}
-e2e_require appstreamcli xprop
+e2e_require appstreamcli desktop-file-validate xprop
 
 prefix=$E2E_DIR/prefix
 cmake --install "$build" --prefix "$prefix" >"$E2E_DIR/install.log" 2>&1 ||
     e2e_fail "cmake --install failed: $(tail -n 5 "$E2E_DIR/install.log")"
 
+id=io.github.pelisato.Pelisato
 expected=(
     bin/pelisato
-    share/applications/pelisato.desktop
-    share/icons/hicolor/scalable/apps/pelisato.svg
-    share/icons/hicolor/16x16/apps/pelisato.png
-    share/icons/hicolor/32x32/apps/pelisato.png
-    share/icons/hicolor/48x48/apps/pelisato.png
-    share/metainfo/io.github.pelisato.Pelisato.metainfo.xml
+    share/applications/$id.desktop
+    share/icons/hicolor/scalable/apps/$id.svg
+    share/icons/hicolor/16x16/apps/$id.png
+    share/icons/hicolor/32x32/apps/$id.png
+    share/icons/hicolor/48x48/apps/$id.png
+    share/metainfo/$id.metainfo.xml
     share/man/man1/pelisato.1
+    share/man/man1/pelisato-help.1
 )
 # The companion program and its readme, where the build has them.
 [[ -x $build/pelisato-help ]] && expected+=(bin/pelisato-help share/pelisato/Readme.txt)
@@ -34,9 +37,17 @@ done
     e2e_fail "not installed: the typing module (installed: $(cd "$prefix" && find . -type f | sort | tr '\n' ' '))"
 e2e_log "ok: installed ${expected[*]}"
 
-appstreamcli validate --no-net "$prefix/share/metainfo/io.github.pelisato.Pelisato.metainfo.xml" \
-    >"$E2E_DIR/validate.log" 2>&1 || e2e_fail "metainfo: $(cat "$E2E_DIR/validate.log")"
-e2e_log "ok: the metainfo validates"
+metainfo=$prefix/share/metainfo/$id.metainfo.xml
+entry=$prefix/share/applications/$id.desktop
+appstreamcli validate --no-net "$metainfo" >"$E2E_DIR/validate.log" 2>&1 ||
+    e2e_fail "metainfo: $(cat "$E2E_DIR/validate.log")"
+desktop-file-validate "$entry" >"$E2E_DIR/validate.log" 2>&1 ||
+    e2e_fail "desktop entry: $(cat "$E2E_DIR/validate.log")"
+grep -q "<id>$id</id>" "$metainfo" || e2e_fail "the metainfo's id is not $id"
+grep -q "<launchable type=\"desktop-id\">$id.desktop</launchable>" "$metainfo" ||
+    e2e_fail "the metainfo does not launch $id.desktop"
+grep -qx "Icon=$id" "$entry" || e2e_fail "the desktop entry's icon is not $id: $(grep ^Icon= "$entry")"
+e2e_log "ok: the metainfo and the desktop entry validate and name $id"
 
 version=$("$prefix/bin/pelisato" --version) || e2e_fail "the installed program's --version failed"
 e2e_log "ok: the installed program says '$version'"

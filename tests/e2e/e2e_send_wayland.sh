@@ -52,10 +52,10 @@ HOME=$E2E_DIR/home XDG_CONFIG_HOME=$E2E_DIR/home/.config QT_QPA_PLATFORM=wayland
     "$program" >"$E2E_DIR/app.log" 2>&1 &
 E2E_APP_PID=$!
 E2E_PIDS+=($E2E_APP_PID)
-e2e_wait_until "the keyboard window" has_window pelisato
+e2e_wait_until "the keyboard window" has_window io.github.pelisato.Pelisato
 
 # The keyboard has the focus: type, convert, Ctrl+Enter arms the send.
-focus pelisato
+focus io.github.pelisato.Pelisato
 sleep 0.5
 wtype -d 20 nihongo
 wtype -k space

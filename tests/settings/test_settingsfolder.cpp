@@ -76,6 +76,8 @@ private Q_SLOTS:
         QTest::newRow("writable program folder is used") << u"program/"_s << true;
         QTest::newRow("missing program folder falls back") << u"missing/"_s << false;
         QTest::newRow("read-only program folder falls back") << u"readonly/"_s << false;
+        QTest::newRow("writable bin folder of an installed copy falls back")
+            << u"prefix/bin/"_s << false;
     }
 
     void folderOfTheProgram()
@@ -84,6 +86,8 @@ private Q_SLOTS:
         QFETCH(bool, portable);
         QDir(dir_->path()).mkdir(u"program"_s);
         QDir(dir_->path()).mkdir(u"readonly"_s);
+        QDir(dir_->path()).mkpath(u"prefix/bin"_s);
+        QDir(dir_->path()).mkpath(u"prefix/share/pelisato"_s);
         QFile::setPermissions(dir_->filePath(u"readonly"_s), QFile::ReadOwner | QFile::ExeOwner |
                                                                  QFile::ReadUser | QFile::ExeUser);
         if (programFolder == u"readonly/" &&
