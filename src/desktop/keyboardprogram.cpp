@@ -23,10 +23,10 @@ int KeyboardProgram::run()
     QCoreApplication::setApplicationVersion(QStringLiteral(PELISATO_VERSION));
     // Names the desktop entry, which Wayland compositors use to find the window's icon.
     QGuiApplication::setDesktopFileName(u"pelisato"_s);
-    QGuiApplication::setWindowIcon(windowIcon(QCoreApplication::applicationDirPath()));
     installAccessibility();
 
     KeyboardApp keyboard;
+    setUpWindowIcon(keyboard.window(), QCoreApplication::applicationDirPath());
     TextArea *textArea = keyboard.window().textArea();
     new ConverterNotice(textArea);
     new FixedSizeGuard(&keyboard.window());
