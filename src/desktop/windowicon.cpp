@@ -72,11 +72,10 @@ QIcon builtInWindowIcon()
 
 void setUpWindowIcon(QWidget &window, const QString &executableFolder)
 {
-    QGuiApplication::setWindowIcon(builtInWindowIcon());
-    if (!isInstalled(executableFolder))
-        return;
-    new AfterFirstFrame(window, [] {
-        QGuiApplication::setWindowIcon(QIcon::fromTheme(iconName, builtInWindowIcon()));
+    new AfterFirstFrame(window, [executableFolder] {
+        const QIcon builtIn = builtInWindowIcon();
+        QGuiApplication::setWindowIcon(
+            isInstalled(executableFolder) ? QIcon::fromTheme(iconName, builtIn) : builtIn);
     });
 }
 

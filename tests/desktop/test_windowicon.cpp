@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 // The window icon: built into the program, so even a copy that was never installed shows it;
-// the desktop theme's only for an installed program, and only after the window's first frame.
+// the desktop theme's only for an installed program; either only after the window's first frame.
 #include "desktop/windowicon.h"
 
 #include <QDir>
@@ -25,14 +25,14 @@ private Q_SLOTS:
         QCOMPARE(icon.pixmap(48).size(), QSize(48, 48));
     }
 
-    void themeOnlyForAnInstalledProgramAfterTheFirstFrame_data()
+    void iconAfterTheFirstFrameThemeOnlyWhenInstalled_data()
     {
         QTest::addColumn<bool>("installed");
         QTest::newRow("installed with its icon") << true;
         QTest::newRow("run from the build folder") << false;
     }
 
-    void themeOnlyForAnInstalledProgramAfterTheFirstFrame()
+    void iconAfterTheFirstFrameThemeOnlyWhenInstalled()
     {
         QFETCH(bool, installed);
         const QString name = QStringLiteral(PELISATO_ICON_NAME);
@@ -60,17 +60,17 @@ private Q_SLOTS:
                                 root.filePath(u"share/icons/hicolor/48x48/apps/"_s + png)));
         }
 
+        QGuiApplication::setWindowIcon(QIcon()); // what an earlier row set
         QWidget window;
         window.resize(100, 100);
         setUpWindowIcon(window, root.filePath(u"bin"_s));
-        QVERIFY(QGuiApplication::windowIcon().name().isEmpty()); // the built-in one
-        QVERIFY(QGuiApplication::windowIcon().availableSizes().contains(QSize(48, 48)));
+        QVERIFY(QGuiApplication::windowIcon().isNull());
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         for (int i = 0; i < 3; ++i)
             QCoreApplication::processEvents();
         QCOMPARE(QGuiApplication::windowIcon().name(), installed ? name : QString());
-        QVERIFY(!QGuiApplication::windowIcon().isNull());
+        QVERIFY(QGuiApplication::windowIcon().availableSizes().contains(QSize(48, 48)));
     }
 };
 
