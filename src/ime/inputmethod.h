@@ -189,6 +189,7 @@ private:
     void requestSuggestions();
     void clearSuggestions();
     // inputmethod.cpp
+    const RomajiTable &table() const;
     static QStringList characters(const QString &text);
     static QString readingOf(const QList<Element> &elements);
     void commitComposition(bool learn);
@@ -196,7 +197,7 @@ private:
     void changed();
 
     KanaKanjiConverter *converter_;
-    const RomajiTable *table_;
+    const RomajiTable *table_ = nullptr; // null: the standard table
     int mode_ = Hiragana;
     bool capsLock_ = false;
     QList<Element> elements_;
