@@ -1,14 +1,17 @@
 // SPDX-License-Identifier: MIT
 // Measures a window program's start-up from outside, the same way for any program:
-//   bench_first_frame PROGRAM
-// starts PROGRAM (with no arguments) on $DISPLAY and prints one line
+//   bench_first_frame PROGRAM [ARGUMENT...]
+// starts PROGRAM (looked up in PATH, so it may be a wrapper such as valgrind that runs the
+// program in its own process) on $DISPLAY and prints one line
 //   map_ms=M frame_ms=F max_rss_kib=R cpu_ms=C
 // M: from just before the program starts to the mapping of its first window (found by its
 // _NET_WM_PID); F: to the first moment at least half of that window's pixels differ from the
 // black root (run Xvfb with -br); R: the program's peak resident memory, read when it is stopped
-// half a second after its first frame; C: the CPU time (user and system) it used until then,
-// which a busy machine disturbs less than the times on the clock. Exits 1 with a message on any
-// failure or after 10 s.
+// (with SIGTERM) half a second after its first frame; C: the CPU time (user and system) it used
+// until then, which a busy machine disturbs less than the times on the clock. Exits 1 with a
+// message on any failure or when no frame came within 10 s.
+// FIRST_FRAME_IDLE_MS and FIRST_FRAME_TIMEOUT_S change the half second and the 10 s (a program
+// under valgrind needs more of both).
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
@@ -16,6 +19,7 @@
 #include <chrono>
 #include <csignal>
 #include <cstdio>
+#include <cstdlib>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <thread>
@@ -73,14 +77,25 @@ bool isPainted(Display *display, Window window)
     return drawn * 2 >= long(attributes.width) * attributes.height;
 }
 
+// The number in environment variable name, or fallback when it is unset or not a number.
+long numberFromEnvironment(const char *name, long fallback)
+{
+    const char *text = std::getenv(name);
+    char *end = nullptr;
+    const long value = text ? std::strtol(text, &end, 10) : 0;
+    return text && *text && *end == '\0' && value >= 0 ? value : fallback;
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
 {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: %s PROGRAM\n", argv[0]);
+    if (argc < 2) {
+        std::fprintf(stderr, "usage: %s PROGRAM [ARGUMENT...]\n", argv[0]);
         return 2;
     }
+    const long idleMs = numberFromEnvironment("FIRST_FRAME_IDLE_MS", 500);
+    const long timeoutMs = numberFromEnvironment("FIRST_FRAME_TIMEOUT_S", 10) * 1000;
     Display *display = XOpenDisplay(nullptr);
     if (display == nullptr) {
         std::fprintf(stderr, "bench_first_frame: cannot open the display\n");
@@ -93,7 +108,7 @@ int main(int argc, char *argv[])
     const Clock::time_point start = Clock::now();
     const pid_t child = fork();
     if (child == 0) {
-        execl(argv[1], argv[1], static_cast<char *>(nullptr));
+        execvp(argv[1], argv + 1);
         std::perror("bench_first_frame: exec");
         _exit(127);
     }
@@ -101,7 +116,7 @@ int main(int argc, char *argv[])
     Window window = None;
     double mapMs = -1;
     double frameMs = -1;
-    while (frameMs < 0 && msSince(start) < 10000) {
+    while (frameMs < 0 && msSince(start) < double(timeoutMs)) {
         while (XPending(display) > 0) {
             XEvent event;
             XNextEvent(display, &event);
@@ -121,14 +136,15 @@ int main(int argc, char *argv[])
         }
     }
 
-    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    std::this_thread::sleep_for(std::chrono::milliseconds(idleMs));
     kill(child, SIGTERM);
     int status = 0;
     rusage usage{};
     wait4(child, &status, 0, &usage);
     XCloseDisplay(display);
     if (frameMs < 0) {
-        std::fprintf(stderr, "bench_first_frame: no painted window from %s within 10 s\n", argv[1]);
+        std::fprintf(stderr, "bench_first_frame: no painted window from %s within %ld s\n", argv[1],
+                     timeoutMs / 1000);
         return 1;
     }
     const double cpuMs = (usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) * 1e3 +

@@ -9,8 +9,9 @@ namespace pelisato {
 QString CodeKey(const QString &text)
 {
     static constexpr char16_t digits[] = u"0123456789ABCDEF";
-    QString key;
-    key.reserve(text.size() * 4);
+    // Written in place: start-up makes a key for every text it registers or looks up.
+    QString key(text.size() * 4, Qt::Uninitialized);
+    QChar *out = key.data();
     const QStringView view(text);
     for (qsizetype i = 0; i < view.size(); ++i) {
         const auto code = uint16_t(Cp932Code(view.sliced(i)));
@@ -18,8 +19,9 @@ QString CodeKey(const QString &text)
         if (view[i].isHighSurrogate() && i + 1 < view.size() && view[i + 1].isLowSurrogate())
             ++i;
         for (int shift = 12; shift >= 0; shift -= 4)
-            key.append(QChar(digits[(code >> shift) & 0xF]));
+            *out++ = QChar(digits[(code >> shift) & 0xF]);
     }
+    key.truncate(out - key.constData());
     return key;
 }
 

@@ -59,10 +59,10 @@ int KeyboardProgram::run()
     QCoreApplication::setApplicationVersion(QStringLiteral(PELISATO_VERSION));
     // Names the desktop entry, which Wayland compositors use to find the window's icon.
     QGuiApplication::setDesktopFileName(QStringLiteral(PELISATO_APP_ID));
-    QGuiApplication::setWindowIcon(windowIcon(QCoreApplication::applicationDirPath()));
     installAccessibility();
 
     KeyboardApp keyboard;
+    setUpWindowIcon(keyboard.window(), QCoreApplication::applicationDirPath());
     TextArea *textArea = keyboard.window().textArea();
     auto *notice = new ConverterNotice(textArea);
     const std::unique_ptr<KanaKanjiConverter> converter =

@@ -4,11 +4,18 @@
 #include <QIcon>
 #include <QString>
 
+class QWidget;
+
 namespace pelisato {
 
-// The program's icon as installed: from the desktop's icon theme, or else from the hicolor
-// icons installed beside the program (prefix/share/icons for prefix/bin/pelisato), so a copy
-// installed under any prefix shows its own icon.
-QIcon windowIcon(const QString &executableFolder);
+// The program's icon as built into it, one PNG per size.
+QIcon builtInWindowIcon();
+
+// Gives the program its icon once window has drawn its first frame, since reading the PNGs
+// (Qt looks through its image plugins first) and the desktop theme's index takes milliseconds:
+// the built-in icon, or for a program installed with its icon (prefix/share/icons/hicolor for
+// prefix/bin/pelisato) the desktop theme's icon of that name. A program that is not installed
+// never reads the theme.
+void setUpWindowIcon(QWidget &window, const QString &executableFolder);
 
 } // namespace pelisato

@@ -14,6 +14,8 @@
 
 namespace pelisato {
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 // Anthy is one library-wide state: it is started once for the process and never stopped,
@@ -39,17 +41,47 @@ bool holdsLongDigitRun(const QString &reading)
 }
 bool contextFailureReported = false;
 
+// Anthy's journal: the file it appends what it learns to, beside the record it folds the
+// journal into now and then (and then deletes the journal). Before every conversion and
+// prediction Anthy reloads its learning unless the journal is there with the time stamp it saw
+// last, and that reload takes its lock and reads the whole record again: on every key, while
+// there is no journal (before it first learns, and after each folding). An empty journal, which
+// Anthy appends to as to its own, lets it keep what it has read. Empty when the learning folder
+// is Anthy's own choice.
+QString journalFile;
+
+// The journal's name as Anthy picks it for the default personality: in EUC-JP, without a
+// suffix, while a record or journal of that encoding is there, else in UTF-8.
+QString journalIn(const QString &learningFolder)
+{
+    const QDir anthy(learningFolder + u"/.anthy"_s);
+    const QString journal = anthy.filePath(u"last-record2_default"_s);
+    if (QFileInfo::exists(anthy.filePath(u"last-record1_default"_s)) || QFileInfo::exists(journal))
+        return journal;
+    return journal + u".utf8"_s;
+}
+
+void keepJournal()
+{
+    if (journalFile.isEmpty() || QFileInfo::exists(journalFile))
+        return;
+    QFile journal(journalFile);
+    journal.open(QIODevice::Append); // creates it empty; a failure leaves Anthy as it was
+}
+
 bool startAnthy(const QByteArray &dictionaryFile)
 {
     if (startState == StartState::NotTried) {
         // Anthy finds the home folder through the password database, not $HOME, so its
         // learning would land in the account's home even when HOME names another one (as it
         // does under the tests). Kept alive for the process in case Anthy keeps the pointers.
-        static const QByteArray home =
-            QFile::encodeName(anthyLearningFolder(currentLearningFolderPlaces()));
+        const QString learningFolder = anthyLearningFolder(currentLearningFolderPlaces());
+        static const QByteArray home = QFile::encodeName(learningFolder);
         static QByteArray dictionary;
-        if (!home.isEmpty())
+        if (!home.isEmpty()) {
             anthy_conf_override("HOME", home.constData());
+            journalFile = journalIn(learningFolder);
+        }
         if (!dictionaryFile.isEmpty()) {
             dictionary = dictionaryFile;
             anthy_conf_override("DIC_FILE", dictionary.constData());
@@ -171,6 +203,7 @@ QList<ConversionSegment> AnthyConverter::convert(const QString &reading)
     widened_.clear();
     if (!context_ || reading.isEmpty() || holdsLongDigitRun(reading))
         return {};
+    keepJournal();
     const QString hiragana = katakanaToHiragana(reading);
     const QString input = narrowLatinLetters(hiragana);
     if (holdsKanji(input))
@@ -220,6 +253,7 @@ QStringList AnthyConverter::predict(const QString &reading, int max)
     converting_ = false;
     anthyIndices_.clear();
     const QString input = narrowLatinLetters(katakanaToHiragana(reading));
+    keepJournal();
     if (anthy_set_prediction_string(context_, input.toUtf8().constData()) != 0)
         return {};
     anthy_prediction_stat stat{};

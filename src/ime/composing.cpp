@@ -131,7 +131,7 @@ bool InputMethod::typeCharacterKey(int virtualKey, KeyModifiers modifiers)
     // A sign can finish a syllable ("n'" is ん, "z/" is ・).
     if (kanaMode && !pending_.isEmpty()) {
         const QString s = pending_ + character->ascii;
-        if (table_->rule(s) || table_->isPrefixOfLonger(s)) {
+        if (table().rule(s) || table().isPrefixOfLonger(s)) {
             feedLetter(character->ascii);
             changed();
             return true;
@@ -151,7 +151,7 @@ bool InputMethod::typeCharacterKey(int virtualKey, KeyModifiers modifiers)
 void InputMethod::feedLetter(QChar letter)
 {
     QList<RomajiPiece> pieces;
-    table_->feed(pending_, letter, pieces);
+    table().feed(pending_, letter, pieces);
     for (const RomajiPiece &piece : std::as_const(pieces)) {
         if (piece.literal)
             insertLiteral(piece.kana.at(0), false);
@@ -169,7 +169,7 @@ void InputMethod::finalizePending()
 void InputMethod::resolvePendingOnce()
 {
     QList<RomajiPiece> pieces;
-    table_->resolveOnce(pending_, pieces);
+    table().resolveOnce(pending_, pieces);
     for (const RomajiPiece &piece : std::as_const(pieces)) {
         if (piece.literal)
             insertLiteral(piece.kana.at(0), false);

@@ -49,7 +49,7 @@ QList<InputMethod::Element> InputMethod::functionConversion(const QList<Element>
         QString run;
         bool runAlphanumeric = false;
         auto flush = [&] {
-            hiragana += runAlphanumeric ? table_->toHiragana(run) : ToHiragana(ToFullWidth(run));
+            hiragana += runAlphanumeric ? table().toHiragana(run) : ToHiragana(ToFullWidth(run));
             run.clear();
         };
         for (const Element &e : source) {

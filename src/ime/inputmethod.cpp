@@ -31,8 +31,14 @@ bool isRefused(const QString &character)
 } // namespace
 
 InputMethod::InputMethod(KanaKanjiConverter *converter, QObject *parent)
-    : QObject(parent), converter_(converter), table_(&RomajiTable::standard())
+    : QObject(parent), converter_(converter)
 {
+}
+
+const RomajiTable &InputMethod::table() const
+{
+    // The standard table is built at the first letter, not while the window starts.
+    return table_ ? *table_ : RomajiTable::standard();
 }
 
 InputMethod::~InputMethod() = default;

@@ -113,7 +113,8 @@ public:
     void forceCommit();
 
     // Suggestions: completions of the composition from the converter's prediction, asked for
-    // after each key has been handled (a queued call), never while converting.
+    // once the keys queued have been handled and the composition drawn (a queued event), never
+    // while converting.
     bool suggestionsEnabled() const { return suggestionsEnabled_; }
     void setSuggestionsEnabled(bool enabled);
 
@@ -124,7 +125,7 @@ public:
     // Commits suggestion index in place of the composition (a click in the suggestion list).
     void chooseSuggestion(int index);
 
-    // Asks the converter for suggestions now; the queued call after a key lands here.
+    // Asks the converter for suggestions now; the queued event after a key lands here.
     void updateSuggestions();
 
     // Drops the composition.
@@ -145,6 +146,9 @@ Q_SIGNALS:
 
     // Suggestions are wanted and there is no converter yet: a receiver may set one now.
     void converterNeeded();
+
+protected:
+    bool event(QEvent *event) override;
 
 private:
     // One character (code point) of the composition and the keys that typed it.
@@ -185,6 +189,7 @@ private:
     void requestSuggestions();
     void clearSuggestions();
     // inputmethod.cpp
+    const RomajiTable &table() const;
     static QStringList characters(const QString &text);
     static QString readingOf(const QList<Element> &elements);
     void commitComposition(bool learn);
@@ -192,7 +197,7 @@ private:
     void changed();
 
     KanaKanjiConverter *converter_;
-    const RomajiTable *table_;
+    const RomajiTable *table_ = nullptr; // null: the standard table
     int mode_ = Hiragana;
     bool capsLock_ = false;
     QList<Element> elements_;

@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: MIT
 // Suggestions: from the second kana of a composition, completions from the converter's
 // prediction (words it knows or learnt from the user's commits). The converter is asked after
-// the key has been handled and drawn, through a queued call, so typing never waits on it.
+// the key has been handled and drawn, through an event queued behind the redraw, so a key's
+// composition never waits on it; keys queued before that event are all handled first, and only
+// the reading they leave is asked for.
 // Tab and Shift+Tab step through the suggestions, Enter commits the one stepped to, Escape
 // steps off it; a click commits one directly.
 #include "ime/inputmethod.h"
@@ -9,11 +11,18 @@
 #include "ime/kanakanjiconverter.h"
 #include "platform/virtualkey.h"
 
+#include <QCoreApplication>
+#include <QEvent>
 #include <QPointer>
 
 namespace pelisato {
 
 namespace {
+
+// The event that asks for suggestions. Qt queues a widget's redraw at Qt::LowEventPriority; this
+// one comes after it.
+const QEvent::Type suggestionRequest = QEvent::Type(QEvent::registerEventType());
+constexpr int suggestionRequestPriority = Qt::LowEventPriority - 1;
 
 int kanaCount(const QString &reading)
 {
@@ -47,7 +56,15 @@ void InputMethod::requestSuggestions()
     if (!suggestionsEnabled_ || suggestionsQueued_)
         return;
     suggestionsQueued_ = true;
-    QMetaObject::invokeMethod(this, &InputMethod::updateSuggestions, Qt::QueuedConnection);
+    QCoreApplication::postEvent(this, new QEvent(suggestionRequest), suggestionRequestPriority);
+}
+
+bool InputMethod::event(QEvent *event)
+{
+    if (event->type() != suggestionRequest)
+        return QObject::event(event);
+    updateSuggestions();
+    return true;
 }
 
 void InputMethod::updateSuggestions()

@@ -3,8 +3,9 @@
 
 #include <QFontInfo>
 #include <QMouseEvent>
-
 #include <QPainter>
+#include <QTextLayout>
+
 #include <cmath>
 
 namespace pelisato {
@@ -46,6 +47,8 @@ KeyButton::KeyButton(QWidget *parent) : QWidget(parent)
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
+KeyButton::~KeyButton() = default;
+
 void KeyButton::setStrong(bool strong)
 {
     strong_ = strong;
@@ -69,13 +72,31 @@ void KeyButton::setBold(bool bold)
 void KeyButton::setText(const QString &text)
 {
     text_ = text;
+    lineLayouts_.clear();
     setAccessibleName(QString(text).replace(u"\r\n"_s, u"\n"_s));
     update();
 }
 
-QStringList KeyButton::lines() const
+void KeyButton::changeEvent(QEvent *event)
 {
-    return text_.split(u"\r\n"_s);
+    if (event->type() == QEvent::FontChange)
+        lineLayouts_.clear();
+    QWidget::changeEvent(event);
+}
+
+const std::vector<std::unique_ptr<QTextLayout>> &KeyButton::lineLayouts() const
+{
+    if (lineLayouts_.empty()) {
+        for (const QString &line : text_.split(u"\r\n"_s)) {
+            auto layout = std::make_unique<QTextLayout>(line, font(), this);
+            layout->setCacheEnabled(true); // keeps the shaped glyphs for drawing
+            layout->beginLayout();
+            layout->createLine();
+            layout->endLayout();
+            lineLayouts_.push_back(std::move(layout));
+        }
+    }
+    return lineLayouts_;
 }
 
 qreal KeyButton::linePitch() const
@@ -87,12 +108,10 @@ qreal KeyButton::linePitch() const
 
 QRectF KeyButton::captionRect() const
 {
-    const QFontMetricsF metrics(font());
     qreal width = 0;
-    const QStringList captionLines = lines();
-    for (const QString &line : captionLines)
-        width = std::max(width, metrics.horizontalAdvance(line));
-    const qreal height = linePitch() * captionLines.size();
+    for (const auto &layout : lineLayouts())
+        width = std::max(width, layout->lineAt(0).naturalTextWidth());
+    const qreal height = linePitch() * qreal(lineLayouts().size());
     return {(this->width() - width) / 2, (this->height() - height) / 2, width, height};
 }
 
@@ -120,8 +139,8 @@ void KeyButton::paintEvent(QPaintEvent *)
     const qreal pitch = linePitch();
     // The baseline sits where the font's own line would put it, scaled into the pitch.
     qreal baseline = caption.top() + pitch * metrics.ascent() / metrics.height();
-    for (const QString &line : lines()) {
-        painter.drawText(QPointF(caption.left(), baseline), line);
+    for (const auto &layout : lineLayouts()) {
+        layout->draw(&painter, QPointF(caption.left(), baseline - layout->lineAt(0).ascent()));
         baseline += pitch;
     }
 

@@ -4,6 +4,11 @@
 #include <QString>
 #include <QWidget>
 
+#include <memory>
+#include <vector>
+
+class QTextLayout;
+
 namespace pelisato {
 
 // One key of the keyboard: a flat face with a one-pixel 3-D edge, a centred caption and an
@@ -19,6 +24,7 @@ public:
     enum Shift { ShiftKey = 1, ControlKey = 2, AltKey = 4 };
 
     explicit KeyButton(QWidget *parent = nullptr);
+    ~KeyButton() override;
 
     // Whether the red highlight frame shows.
     bool isStrong() const { return strong_; }
@@ -47,15 +53,20 @@ Q_SIGNALS:
     void Hovered(int button, int shift, float x, float y);
 
 protected:
+    void changeEvent(QEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
 
 private:
-    QStringList lines() const;
+    // The caption's lines laid out in the key's font, made on first use after the caption or the
+    // font changed: shaping Japanese text is the dearest part of drawing a key, so it is done
+    // once, not for measuring and again for drawing.
+    const std::vector<std::unique_ptr<QTextLayout>> &lineLayouts() const;
     qreal linePitch() const;
 
     QString text_;
+    mutable std::vector<std::unique_ptr<QTextLayout>> lineLayouts_;
     bool strong_ = false;
     bool pressed_ = false;
     bool bold_ = false;

@@ -2,7 +2,9 @@
 #include "ime/anthyconverter.h"
 #include "ime/conversion.h"
 
+#include <QDateTime>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QTest>
 
@@ -234,6 +236,29 @@ private Q_SLOTS:
         // Predicting ends no conversion that follows.
         QVERIFY(conversion.start(u"かんじ"_s));
         QVERIFY(!conversion.commit().isEmpty());
+    }
+
+    // The converter keeps Anthy's journal file there so that Anthy does not read its learning
+    // again on every key; what another program sharing the learning (the desktop's input
+    // method) appends to the journal must still be seen.
+    void wordAnotherProgramLearntIsPredicted()
+    {
+        // A reading of this run's own (the learning stays in the test's home between runs).
+        const qint64 now = QDateTime::currentSecsSinceEpoch();
+        QString reading = u"ぴる"_s;
+        for (const QChar digit : QString::number(now % 1000000))
+            reading += u"あいうえおかきくけこ"_s.at(digit.digitValue());
+        QVERIFY(converter_.predict(reading, 9).isEmpty());
+        QFile journal(QDir::home().filePath(u".anthy/last-record2_default.utf8"_s));
+        QVERIFY(journal.open(QIODevice::Append));
+        journal.write(
+            u"ADD \"PREDICTION\" S\"%1と\" N%2 S\"ピルサト\"\n"_s.arg(reading).arg(now).toUtf8());
+        QVERIFY(journal.flush());
+        // Anthy sees the change by the journal's time stamp, which counts whole seconds.
+        QVERIFY(journal.setFileTime(QDateTime::currentDateTime().addSecs(2),
+                                    QFileDevice::FileModificationTime));
+        journal.close();
+        QCOMPARE(converter_.predict(reading, 9), QStringList{u"ピルサト"_s});
     }
 
     void commitWithoutConversionIsHarmless()

@@ -1,14 +1,15 @@
 #!/bin/bash
 # SPDX-License-Identifier: MIT
-# The keyboard window for real: size and title, the key faces after start, and the faces after
-# clicking kind buttons with the mouse. Faces are read through the accessibility tree; keys are
-# found by their place on the window (pixels, relative to the client area).
+# The keyboard window for real: size, title and icon, the key faces after start, and the faces
+# after clicking kind buttons with the mouse. Faces are read through the accessibility tree;
+# keys are found by their place on the window (pixels, relative to the client area).
 # Usage: e2e_window.sh PROGRAM [SCREENSHOT.png]
 source "$(dirname "$0")/lib.sh"
 
 program=${1:?usage: e2e_window.sh PROGRAM [SCREENSHOT.png]}
 screenshot=${2:-}
 
+e2e_require xprop
 e2e_start_x
 e2e_start_bus
 e2e_start_app "$program"
@@ -18,6 +19,10 @@ size=$(e2e_window_size)
 title=$(e2e_window_title)
 [[ $title == Pelisato ]] || e2e_fail "title is '$title', expected 'Pelisato'"
 e2e_log "ok: window 'Pelisato', 528 x 376"
+# The icon is built into the program: a copy that was never installed shows it too.
+e2e_wait_until "a 48-pixel window icon" \
+    bash -c "xprop -id '$E2E_WINDOW' _NET_WM_ICON | grep -q 'Icon (48 x 48)'"
+e2e_log "ok: the window shows the built-in icon"
 
 # Grid key i of picKeyboard (at 72,136): column i % 10, row i / 10, 32 px a key.
 grid_x() { echo $((72 + 32 * ($1 % 10))); }

@@ -50,6 +50,25 @@ struct Fixture
     FocusKeySender keys;
 };
 
+// Counts the paintings of a widget that come before the converter is first asked to predict.
+struct PaintsBeforeAsking final : QObject
+{
+    PaintsBeforeAsking(QWidget *widget, const FakeConverter &converter) : converter_(converter)
+    {
+        widget->installEventFilter(this);
+    }
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint && converter_.predictedReadings().isEmpty())
+            ++count;
+        return false;
+    }
+    int count = 0;
+
+private:
+    const FakeConverter &converter_;
+};
+
 // The runs of at least minimum pixels of colour in row y of image, as (start, length).
 QList<QPair<int, int>> runs(const QImage &image, int y, QRgb colour, int minimum)
 {
@@ -150,6 +169,23 @@ private Q_SLOTS:
         QCOMPARE(f.area.toPlainText(), u"日本語"_s);
         QVERIFY(!suggestions->isVisible());
         QCOMPARE(QApplication::focusWidget(), &f.area);
+    }
+
+    // The converter is asked only once the keys' composition has been drawn, so a slow engine
+    // never holds back what the user sees; keys handled before that ask once, for the reading
+    // they leave.
+    void suggestionsWaitForTheRedraw()
+    {
+        Fixture f;
+        QVERIFY(QTest::qWaitForWindowExposed(&f.area));
+        f.converter.addPrediction(u"にほか"_s, {u"日本家屋"_s});
+        QCoreApplication::processEvents(); // nothing left to draw before the keys
+        PaintsBeforeAsking paints(f.area.viewport(), f.converter);
+        f.type(u"nihoka"_s);
+        QCoreApplication::processEvents();
+        QCOMPARE(f.converter.predictedReadings(), QStringList{u"にほか"_s});
+        QVERIFY(paints.count > 0);
+        QCOMPARE(f.area.suggestionList()->candidates(), QStringList{u"日本家屋"_s});
     }
 
     void suggestionsFollowTheSetting()
