@@ -1,0 +1,50 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "effortsample.h"
+#include "ime/kanakanjiconverter.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <memory>
+
+namespace pelisato::effort {
+
+// The engine names --engine accepts.
+QStringList engineNames();
+
+// The converter an engine name stands for, or null for a name not in engineNames(). The fake
+// engine knows the phrases of sample and nothing else.
+std::unique_ptr<KanaKanjiConverter> makeConverter(const QString &name, const Sample &sample);
+
+// Passes everything on to another converter except what would teach it: every way of writing
+// and every sentence meets the engine as it was at the start.
+class NonLearningConverter final : public KanaKanjiConverter
+{
+public:
+    explicit NonLearningConverter(std::unique_ptr<KanaKanjiConverter> inner)
+        : inner_(std::move(inner))
+    {
+    }
+
+    bool isAvailable() const override { return inner_->isAvailable(); }
+    QList<ConversionSegment> convert(const QString &reading) override
+    {
+        return inner_->convert(reading);
+    }
+    QList<ConversionSegment> resizeSegment(int index, int delta) override
+    {
+        return inner_->resizeSegment(index, delta);
+    }
+    void commit(const QList<int> &) override {}
+    QStringList predict(const QString &reading, int max) override
+    {
+        return inner_->predict(reading, max);
+    }
+
+private:
+    std::unique_ptr<KanaKanjiConverter> inner_;
+};
+
+} // namespace pelisato::effort
