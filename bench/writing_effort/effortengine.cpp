@@ -73,12 +73,11 @@ QStringList engineNames()
 
 std::unique_ptr<KanaKanjiConverter> makeConverter(const QString &name, const Sample &sample)
 {
-    std::unique_ptr<KanaKanjiConverter> engine;
     if (name == u"anthy")
-        engine = std::make_unique<AnthyConverter>();
-    else if (name == u"fake")
-        engine = fakeConverter(sample);
-    return engine ? std::make_unique<NonLearningConverter>(std::move(engine)) : nullptr;
+        return std::make_unique<AnthyConverter>();
+    if (name == u"fake")
+        return fakeConverter(sample);
+    return nullptr;
 }
 
 } // namespace pelisato::effort

@@ -15,7 +15,8 @@ namespace pelisato::effort {
 QStringList engineNames();
 
 // The converter an engine name stands for, or null for a name not in engineNames(). The fake
-// engine knows the phrases of sample and nothing else.
+// engine knows the phrases of sample and nothing else. This is the one place that maps a name
+// to an engine.
 std::unique_ptr<KanaKanjiConverter> makeConverter(const QString &name, const Sample &sample);
 
 // Passes everything on to another converter except what would teach it: every way of writing
@@ -23,28 +24,25 @@ std::unique_ptr<KanaKanjiConverter> makeConverter(const QString &name, const Sam
 class NonLearningConverter final : public KanaKanjiConverter
 {
 public:
-    explicit NonLearningConverter(std::unique_ptr<KanaKanjiConverter> inner)
-        : inner_(std::move(inner))
-    {
-    }
+    explicit NonLearningConverter(KanaKanjiConverter &inner) : inner_(inner) {}
 
-    bool isAvailable() const override { return inner_->isAvailable(); }
+    bool isAvailable() const override { return inner_.isAvailable(); }
     QList<ConversionSegment> convert(const QString &reading) override
     {
-        return inner_->convert(reading);
+        return inner_.convert(reading);
     }
     QList<ConversionSegment> resizeSegment(int index, int delta) override
     {
-        return inner_->resizeSegment(index, delta);
+        return inner_.resizeSegment(index, delta);
     }
     void commit(const QList<int> &) override {}
     QStringList predict(const QString &reading, int max) override
     {
-        return inner_->predict(reading, max);
+        return inner_.predict(reading, max);
     }
 
 private:
-    std::unique_ptr<KanaKanjiConverter> inner_;
+    KanaKanjiConverter &inner_;
 };
 
 } // namespace pelisato::effort

@@ -5,6 +5,8 @@
 #include "ime/romajitable.h"
 #include "platform/virtualkey.h"
 
+#include <tuple>
+
 namespace pelisato::effort {
 
 KeyboardWriter::KeyboardWriter(const QString &way, KanaKanjiConverter &converter)
@@ -16,9 +18,15 @@ KeyboardWriter::KeyboardWriter(const QString &way, KanaKanjiConverter &converter
         if (!letters)
             continue;
         if (rule.next.isEmpty()) {
+            // Of two as short, the usual spelling (ka, not ca; no small-kana prefix).
+            const auto rank = [](const QString &input) {
+                const bool unusual = std::any_of(input.cbegin(), input.cend(), [](QChar c) {
+                    return QStringLiteral("clqx").contains(c);
+                });
+                return std::tuple(input.size(), unusual, input);
+            };
             const QString known = shortest_.value(rule.output);
-            if (known.isEmpty() || rule.input.size() < known.size() ||
-                (rule.input.size() == known.size() && rule.input < known))
+            if (known.isEmpty() || rank(rule.input) < rank(known))
                 shortest_.insert(rule.output, rule.input);
         } else if (rule.output == u"っ" && rule.input == rule.next + rule.next) {
             doubling_.insert(rule.next.front());
@@ -72,7 +80,12 @@ bool KeyboardWriter::typeReading(Phrase &phrase)
 {
     const StrokeString strokes = strokesOf(phrase.reading);
     spend(Spent::Kana, int(strokes.size()));
-    note(strokes.toLower());
+    QString shown;
+    for (const QChar stroke : strokes)
+        shown += stroke.isLetter() && stroke.unicode() < 0x80
+                     ? QString(stroke.toLower())
+                     : QStringLiteral("[%1]").arg(virtualKeyOf(stroke), 2, 16, QChar(u'0'));
+    note(shown);
     rig_.output.SendStrokes(strokes);
     const QString typed = rig_.engine().compositionText();
     if (!typed.endsWith(phrase.reading))

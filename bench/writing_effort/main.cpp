@@ -19,24 +19,36 @@ using namespace pelisato::effort;
 
 namespace {
 
-QList<Tally> measure(KanaKanjiConverter &converter, const Sample &sample, QTextStream *trace)
+// The four ways of writing on an engine that learns nothing; then the grid with suggestions
+// once more, after the engine has learnt the sample from a user writing it once uncounted.
+QList<Tally> measure(KanaKanjiConverter &engine, const Sample &sample, QTextStream *trace)
 {
+    NonLearningConverter cold(engine);
     std::vector<std::unique_ptr<Writer>> writers;
     writers.push_back(std::make_unique<MouseWriter>(QStringLiteral("かな grid, suggestions on"),
-                                                    converter, true, Hiragana));
+                                                    cold, true, Hiragana));
     writers.push_back(std::make_unique<MouseWriter>(QStringLiteral("かな grid, suggestions off"),
-                                                    converter, false, Hiragana));
-    writers.push_back(std::make_unique<MouseWriter>(QStringLiteral("携帯 multi-tap pad"), converter,
-                                                    true, PhonePads));
+                                                    cold, false, Hiragana));
+    writers.push_back(
+        std::make_unique<MouseWriter>(QStringLiteral("携帯 multi-tap pad"), cold, true, PhonePads));
     writers.push_back(std::make_unique<KeyboardWriter>(
-        QStringLiteral("romaji, hardware keyboard (keystrokes)"), converter));
+        QStringLiteral("romaji, hardware keyboard (keystrokes)"), cold));
     QList<Tally> tallies;
-    for (const auto &writer : writers) {
-        writer->setTrace(trace);
+    const auto run = [&](Writer &writer) {
+        writer.setTrace(trace);
         for (const Sentence &sentence : sample.sentences)
-            writer->write(sentence);
-        tallies.append(writer->tally());
-    }
+            writer.write(sentence);
+        tallies.append(writer.tally());
+    };
+    for (const auto &writer : writers)
+        run(*writer);
+    // A user who wrote the sample once before, converting: the engine learnt its words.
+    MouseWriter teacher(QString(), engine, false, Hiragana);
+    for (const Sentence &sentence : sample.sentences)
+        teacher.write(sentence);
+    MouseWriter taught(QStringLiteral("かな grid, suggestions on, sample written before"), cold,
+                       true, Hiragana);
+    run(taught);
     return tallies;
 }
 

@@ -65,7 +65,7 @@ void Writer::write(const Sentence &sentence)
     if (trace_)
         *trace_ << tally_.way << ", line " << sentence.line << ": " << steps_.join(u' ') << " => "
                 << written << Qt::endl;
-    if (written != target)
+    if (written != target || !reason_.isEmpty())
         tally_.misses.append(
             {sentence.line, target,
              reason_.isEmpty() ? QStringLiteral("came out as %1").arg(written) : reason_});
@@ -131,6 +131,7 @@ bool Writer::fixSegment(int segment, const QString &rest)
             return false;
         }
         if (!countResize(delta)) {
+            moveSegmentEnd(-delta);
             miss(QStringLiteral("%1 must be cut differently, which the mouse cannot do")
                      .arg(reading));
             return false;
@@ -142,24 +143,26 @@ bool Writer::fixSegment(int segment, const QString &rest)
     return fits(shown(segment), rest, segment == engine.segmentCount() - 1);
 }
 
+void Writer::moveSegmentEnd(int delta)
+{
+    for (int i = 0; i < qAbs(delta); ++i)
+        rig_.engine().processKey(delta > 0 ? vk::Right : vk::Left, {.shift = true});
+}
+
 int Writer::findResize(int segment, const QString &rest)
 {
     // The segment's end moved with Shift and the arrows, as a keyboard does; a cut that gives
     // no fitting candidate is undone.
     InputMethod &engine = rig_.engine();
-    const auto move = [&engine](int delta) {
-        for (int i = 0; i < qAbs(delta); ++i)
-            engine.processKey(delta > 0 ? vk::Right : vk::Left, {.shift = true});
-    };
     for (int step = 1; step <= maxResize; ++step) {
         for (const int delta : {step, -step}) {
             const QString before = engine.segmentReading(segment);
-            move(delta);
+            moveSegmentEnd(delta);
             if (engine.segmentReading(segment) == before)
                 continue;
             if (fittingCandidate(segment, rest) >= 0)
                 return delta;
-            move(-delta);
+            moveSegmentEnd(-delta);
         }
     }
     return 0;

@@ -80,6 +80,7 @@ private:
     void writePhrase(Phrase phrase);
     bool fixSegment(int segment, const QString &rest);
     int findResize(int segment, const QString &rest);
+    void moveSegmentEnd(int delta);
     int fittingCandidate(int segment, const QString &rest);
     QString shown(int segment);
 
