@@ -11,6 +11,16 @@ QString Sentence::target() const
     return text;
 }
 
+Sentence Sentence::whole() const
+{
+    Phrase all;
+    for (const Phrase &phrase : phrases) {
+        all.reading += phrase.reading;
+        all.target += phrase.target;
+    }
+    return {line, {all}};
+}
+
 Sample readSample(QTextStream &in)
 {
     Sample sample;

@@ -24,6 +24,9 @@ struct Sentence
 
     // The finished text: every phrase's target, joined.
     QString target() const;
+
+    // The sentence as one phrase, converted at once.
+    Sentence whole() const;
 };
 
 // A sample file read: its sentences, and what was wrong with the lines that were skipped.

@@ -136,6 +136,7 @@ void KeyboardWriter::kanaConversion(int functionKey)
 bool KeyboardWriter::countResize(int delta)
 {
     spend(Spent::Fallback, 2 * qAbs(delta));
+    note(QStringLiteral("shift+%1x%2").arg(delta > 0 ? u"right" : u"left").arg(qAbs(delta)));
     return true;
 }
 

@@ -79,6 +79,10 @@ int main(int argc, char *argv[])
     const QCommandLineOption traceOption(
         QStringLiteral("trace"), QStringLiteral("Print every click of every sentence to stderr."));
     parser.addOption(traceOption);
+    const QCommandLineOption wholeOption(
+        QStringLiteral("whole"),
+        QStringLiteral("Convert each sentence at once instead of phrase by phrase."));
+    parser.addOption(wholeOption);
     parser.addPositionalArgument(QStringLiteral("SAMPLE"), QStringLiteral("the sample file"));
     parser.process(app);
     if (parser.positionalArguments().size() != 1)
@@ -90,7 +94,11 @@ int main(int argc, char *argv[])
         return 1;
     }
     QTextStream in(&file);
-    const Sample sample = readSample(in);
+    Sample sample = readSample(in);
+    if (parser.isSet(wholeOption)) {
+        for (Sentence &sentence : sample.sentences)
+            sentence = sentence.whole();
+    }
     QTextStream out(stdout);
     QTextStream err(stderr);
     for (const QString &problem : sample.problems)
