@@ -64,19 +64,35 @@ std::unique_ptr<KanaKanjiConverter> fakeConverter(const Sample &sample)
     return fake;
 }
 
+using EngineFactory = std::unique_ptr<KanaKanjiConverter> (*)(const Sample &);
+
+template <typename Engine> std::unique_ptr<KanaKanjiConverter> started(const Sample &)
+{
+    return std::make_unique<Engine>();
+}
+
+// Every engine by name, one row each.
+const std::pair<QStringView, EngineFactory> engines[] = {
+    {u"anthy", started<AnthyConverter>},
+    {u"fake", fakeConverter},
+};
+
 } // namespace
 
 QStringList engineNames()
 {
-    return {QStringLiteral("anthy"), QStringLiteral("fake")};
+    QStringList names;
+    for (const auto &[name, factory] : engines)
+        names.append(name.toString());
+    return names;
 }
 
 std::unique_ptr<KanaKanjiConverter> makeConverter(const QString &name, const Sample &sample)
 {
-    if (name == u"anthy")
-        return std::make_unique<AnthyConverter>();
-    if (name == u"fake")
-        return fakeConverter(sample);
+    for (const auto &[known, factory] : engines) {
+        if (known == name)
+            return factory(sample);
+    }
     return nullptr;
 }
 

@@ -15,8 +15,8 @@ namespace pelisato::effort {
 QStringList engineNames();
 
 // The converter an engine name stands for, or null for a name not in engineNames(). The fake
-// engine knows the phrases of sample and nothing else. This is the one place that maps a name
-// to an engine.
+// engine knows the phrases of sample and nothing else. The table of engines in the .cpp file is
+// the one place that maps a name to an engine.
 std::unique_ptr<KanaKanjiConverter> makeConverter(const QString &name, const Sample &sample);
 
 // Passes everything on to another converter except what would teach it: every way of writing

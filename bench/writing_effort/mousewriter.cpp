@@ -24,15 +24,17 @@ constexpr double textWidth = 5880.0 / twipsPerPixel - 20;
 // Keys that edit or convert rather than type a character.
 const QList<int> notTyping{1008, 1127, 1032, 1013, 192, 193, 194, 195};
 
-// The phone pads' keys.
-constexpr int padStar = 41;          // ＊ of the multi-tap pad
-const QList<int> padConfirm{2, 7};   // ○
-const QList<int> padNext{3, 8};      // ＞
-constexpr int kindKeyboardLike = 11; // the board with F6 and F7
-constexpr int functionKeyF6 = 5;     // their places on that board
+// Grid places of the phone pads' command keys.
+constexpr int padStar = 41;        // ＊ of the multi-tap pad
+const QList<int> padConfirm{2, 7}; // ○
+const QList<int> padNext{3, 8};    // ＞
+
+// The board with F6 and F7, and their grid places on it.
+constexpr int kindKeyboardLike = 11;
+constexpr int functionKeyF6 = 5;
 constexpr int functionKeyF7 = 6;
 
-// The strokes a click gives on the rig (the option menu answers with the click's item).
+// Does on the rig what the click does (the option menu answers with the click's item).
 void act(KeyboardRig &rig, const Click &click)
 {
     InputMethod &engine = rig.engine();
@@ -120,8 +122,7 @@ void MouseWriter::findRoutes()
             continue;
         const Click key{Click::Key, index, -1, Spent::Kana};
         const Click star{Click::Key, padStar, -1, Spent::Voicing};
-        const Route once{key};
-        tries.append(once);
+        tries.append({key});
         if (board_ == PhonePads && index < gridKeyCount && index % 10 <= 4) {
             Route taps;
             for (int n = 1; n <= 12; ++n) {

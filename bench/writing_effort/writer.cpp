@@ -11,7 +11,8 @@ namespace {
 // How far a segment's end is moved at most when looking for a cut that fits.
 constexpr int maxResize = 6;
 
-// Whether candidate may stand for segment with rest the text the segments from it must give.
+// Whether candidate can be a segment's text when that segment and the ones after it must give
+// rest (all of it, for the last segment).
 bool fits(const QString &candidate, const QString &rest, bool last)
 {
     return last ? candidate == rest : !candidate.isEmpty() && rest.startsWith(candidate);
