@@ -5,6 +5,7 @@
 #include "ime/romajitable.h"
 #include "platform/virtualkey.h"
 
+#include <algorithm>
 #include <tuple>
 
 namespace pelisato::effort {
