@@ -134,6 +134,11 @@ int InputMethod::segmentLength(int index) const
     return conversion_ ? conversion_->segmentLength(index) : 0;
 }
 
+QString InputMethod::segmentReading(int index) const
+{
+    return conversion_ ? conversion_->segmentReading(index) : QString();
+}
+
 QStringList InputMethod::candidates() const
 {
     return conversion_ ? conversion_->candidates() : QStringList();

@@ -88,6 +88,9 @@ public:
     int segmentStart(int index) const;
     int segmentLength(int index) const;
 
+    // The part of the reading segment index covers (empty when not converting).
+    QString segmentReading(int index) const;
+
     // Candidates of the current segment, the chosen one, and whether the list is open (from
     // the second Space).
     QStringList candidates() const;

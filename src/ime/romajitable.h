@@ -53,6 +53,9 @@ public:
     // out in full width.
     QString toHiragana(const QString &raw) const;
 
+    // Every rule, in no particular order.
+    QList<RomajiRule> rules() const { return rules_.values(); }
+
     // Number of rules.
     int size() const { return int(rules_.size()); }
 

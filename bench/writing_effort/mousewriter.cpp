@@ -1,0 +1,373 @@
+// SPDX-License-Identifier: MIT
+#include "mousewriter.h"
+
+#include "core/keykinds.h"
+#include "core/windowlayout.h"
+#include "platform/virtualkey.h"
+#include "text/kanaconvert.h"
+#include "widgets/mainwindow.h"
+
+#include <QCoreApplication>
+#include <QFontMetrics>
+#include <QLineF>
+
+namespace pelisato::effort {
+
+namespace {
+
+constexpr double keyWidth = 480.0 / twipsPerPixel; // pixels
+// Where the text starts inside the text area (frame and margin), and the width it shows.
+constexpr double textLeft = 4;
+constexpr double textTop = 4;
+constexpr double textWidth = 5880.0 / twipsPerPixel - 20;
+
+// Keys that edit or convert rather than type a character.
+const QList<int> notTyping{1008, 1127, 1032, 1013, 192, 193, 194, 195};
+
+// Grid places of the phone pads' command keys.
+constexpr int padStar = 41;        // ＊ of the multi-tap pad
+const QList<int> padConfirm{2, 7}; // ○
+const QList<int> padNext{3, 8};    // ＞
+
+// The board with F6 and F7, and their grid places on it.
+constexpr int kindKeyboardLike = 11;
+constexpr int functionKeyF6 = 5;
+constexpr int functionKeyF7 = 6;
+
+// Does on the rig what the click does (the option menu answers with the click's item).
+void act(KeyboardRig &rig, const Click &click)
+{
+    InputMethod &engine = rig.engine();
+    switch (click.target) {
+    case Click::Key:
+        rig.press.pushed(click.index, 1);
+        break;
+    case Click::RightKey:
+        rig.popup.choice = click.item;
+        rig.press.pushed(click.index, KeyPress::rightButton);
+        break;
+    case Click::MenuItem:
+        break;
+    case Click::ExKey:
+        rig.voicing.run(click.index);
+        break;
+    case Click::KindButton:
+        rig.keyboard.SelectKeyKind(click.index);
+        break;
+    case Click::Row:
+        engine.selectCandidate(click.index);
+        break;
+    case Click::PageUp:
+    case Click::PageDown:
+        engine.turnCandidatePage(click.target == Click::PageDown ? 1 : -1);
+        break;
+    case Click::Suggestion:
+        engine.chooseSuggestion(click.index);
+        break;
+    }
+    // The suggestions are asked for by a queued call after each key.
+    QCoreApplication::processEvents();
+}
+
+void resetPress(KeyboardRig &rig)
+{
+    rig.engine().cancel();
+    rig.keyboard.state().LastKeyStamp.clear();
+    rig.keyboard.state().TapComplete = false;
+}
+
+bool isKana(const QString &text)
+{
+    for (const QChar c : text) {
+        if (c.script() != QChar::Script_Hiragana && c.script() != QChar::Script_Katakana &&
+            c != u'ー')
+            return false;
+    }
+    return !text.isEmpty();
+}
+
+} // namespace
+
+MouseWriter::MouseWriter(const QString &way, KanaKanjiConverter &converter, bool suggestions,
+                         int board)
+    : Writer(way, converter, suggestions, true), board_(board), suggestions_(suggestions),
+      font_(MainWindow::keyboardFont())
+{
+    QHash<QString, QPointF> panels;
+    for (const auto &[name, place] : windowPanels())
+        panels.insert(name, QPointF(place.left, place.top));
+    for (const KeyPlace &key : windowKeys()) {
+        const ControlPlace &p = key.place;
+        centres_.insert(key.id, (panels.value(p.panel) +
+                                 QPointF(p.left + p.width / 2.0, p.top + p.height / 2.0)) /
+                                    twipsPerPixel);
+    }
+    candidateList_.setFont(font_);
+    suggestionList_.setFont(font_);
+    suggestionList_.setNumbered(false);
+    rig_.keyboard.SelectKeyKind(board_);
+    findRoutes();
+}
+
+void MouseWriter::findRoutes()
+{
+    KeyboardRig scratch;
+    scratch.keyboard.SelectKeyKind(board_);
+    const KeySet &keys = scratch.keyboard.keys();
+    QList<Route> tries;
+    for (const KeyPlace &place : windowKeys()) {
+        const int index = place.id.index;
+        if (place.id.array != KeyArray::Key || notTyping.contains(index) ||
+            keys.keyText(index).isEmpty())
+            continue;
+        const Click key{Click::Key, index, -1, Spent::Kana};
+        const Click star{Click::Key, padStar, -1, Spent::Voicing};
+        tries.append({key});
+        if (board_ == PhonePads && index < gridKeyCount && index % 10 <= 4) {
+            Route taps;
+            for (int n = 1; n <= 12; ++n) {
+                taps.append(key);
+                tries.append(taps + Route{star});
+                tries.append(taps + Route{star, star});
+                tries.append(taps);
+            }
+        } else if (index < gridKeyCount) {
+            const auto ex = [](int code) { return Click{Click::ExKey, code, -1, Spent::Voicing}; };
+            const Click voicing = ex(VoicingKeys::VoicingMark);
+            const Click size = ex(VoicingKeys::SmallLarge);
+            tries.append({key, voicing});
+            tries.append({key, voicing, voicing});
+            tries.append({key, size});
+            tries.append({key, size, voicing});
+            tries.append({key, voicing, size});
+        }
+        resetPress(scratch);
+        scratch.popup.popups = 0;
+        scratch.popup.choice = -1;
+        scratch.press.pushed(index, KeyPress::rightButton);
+        for (int item = 0; scratch.popup.popups > 0 && item < scratch.popup.shown.size() &&
+                           scratch.popup.shown[item].visible;
+             ++item)
+            tries.append({{Click::RightKey, index, item, Spent::Kana},
+                          {Click::MenuItem, index, item, Spent::Voicing}});
+    }
+    for (const Route &route : std::as_const(tries)) {
+        resetPress(scratch);
+        for (const Click &click : route)
+            act(scratch, click);
+        const QString typed = scratch.engine().compositionText();
+        if (typed.toUcs4().size() != 1)
+            continue;
+        QList<Route> &known = routes_[typed];
+        if (!known.isEmpty() && known.first().size() > route.size())
+            known.clear();
+        if (known.isEmpty() || known.first().size() == route.size())
+            known.append(route);
+    }
+}
+
+QString MouseWriter::label(const Click &click)
+{
+    const KeySet &keys = rig_.keyboard.keys();
+    const QString face = keys.keyText(click.index).replace(QStringLiteral("\r\n"), QString());
+    switch (click.target) {
+    case Click::Key:
+        return face;
+    case Click::RightKey:
+        return QStringLiteral("right:") + face;
+    case Click::MenuItem:
+        return QStringLiteral("item:") + rig_.press.optionMenu().items().value(click.item).caption;
+    case Click::ExKey:
+        return keys.text({KeyArray::ExKey, click.index});
+    case Click::KindButton:
+        return keys.text({KeyArray::KeyKind, click.index});
+    case Click::Row:
+        return QStringLiteral("row:") + rig_.engine().candidates().value(click.index);
+    case Click::PageUp:
+        return QStringLiteral("▲");
+    case Click::PageDown:
+        return QStringLiteral("▼");
+    case Click::Suggestion:
+        return QStringLiteral("suggestion:") + rig_.engine().suggestions().value(click.index);
+    }
+    return {};
+}
+
+QPointF MouseWriter::underText(int compositionCharacters)
+{
+    const QFontMetricsF metrics(font_);
+    const QString line =
+        rig_.output.committed + rig_.output.engine().compositionText().left(compositionCharacters);
+    return {textLeft + qMin(metrics.horizontalAdvance(line), textWidth - keyWidth),
+            textTop + metrics.lineSpacing()};
+}
+
+QPointF MouseWriter::place(const Click &click, QPointF previous)
+{
+    InputMethod &engine = rig_.engine();
+    switch (click.target) {
+    case Click::Key:
+    case Click::RightKey:
+        return centres_.value({KeyArray::Key, click.index});
+    case Click::ExKey:
+        return centres_.value({KeyArray::ExKey, click.index});
+    case Click::KindButton:
+        return centres_.value({KeyArray::KeyKind, click.index});
+    case Click::MenuItem:
+        // The menu opens at the pointer; its rows are as tall as the candidate list's.
+        return previous +
+               QPointF(keyWidth, (click.item + 0.5) * candidateList_.rowRect(0).height());
+    case Click::Suggestion: {
+        CandidateList &list = suggestionList_;
+        list.setCandidates(engine.suggestions(), -1);
+        return underText(0) + list.rowRect(click.index).center();
+    }
+    case Click::Row:
+    case Click::PageUp:
+    case Click::PageDown: {
+        CandidateList &list = candidateList_;
+        list.setCandidates(engine.candidates(), engine.candidateIndex());
+        const QRect rect = click.target == Click::Row ? list.rowRect(click.index % list.pageSize)
+                           : click.target == Click::PageUp ? list.pageUpRect()
+                                                           : list.pageDownRect();
+        return underText(engine.segmentStart(engine.currentSegment())) + rect.center();
+    }
+    }
+    return previous;
+}
+
+double MouseWriter::travel(const Route &route)
+{
+    double distance = 0;
+    std::optional<QPointF> at = pointer_;
+    for (const Click &click : route) {
+        const QPointF next = place(click, at.value_or(QPointF()));
+        if (at)
+            distance += QLineF(*at, next).length() / keyWidth;
+        at = next;
+    }
+    return distance;
+}
+
+void MouseWriter::click(const Click &click)
+{
+    const QPointF next = place(click, pointer_.value_or(QPointF()));
+    if (pointer_)
+        tally_.travel += QLineF(*pointer_, next).length() / keyWidth;
+    pointer_ = next;
+    spend(click.spent);
+    note(label(click));
+    act(rig_, click);
+}
+
+void MouseWriter::clickNearest(const QList<int> &keys, Spent spent)
+{
+    Route best;
+    for (const int key : keys) {
+        const Route route{{Click::Key, key, -1, spent}};
+        if (best.isEmpty() || travel(route) < travel(best))
+            best = route;
+    }
+    click(best.first());
+}
+
+bool MouseWriter::typeCharacter(const QString &character)
+{
+    InputMethod &engine = rig_.engine();
+    const KeySet &keys = rig_.keyboard.keys();
+    Route best;
+    double bestTravel = 0;
+    for (Route route : routes_.value(character)) {
+        // On the multi-tap pad the same key again would step the last character on; the ＞ key
+        // ends it first.
+        const Click &first = route.first();
+        if (board_ == PhonePads && first.target == Click::Key && engine.hasComposition() &&
+            !engine.isConverting() &&
+            rig_.keyboard.state().LastKeyStamp ==
+                QString::number(first.index) + keys.keyText(first.index))
+            route.prepend({Click::Key, padNext.first(), -1, Spent::Kana});
+        const double distance = travel(route);
+        if (best.isEmpty() || route.size() < best.size() ||
+            (route.size() == best.size() && distance < bestTravel)) {
+            best = route;
+            bestTravel = distance;
+        }
+    }
+    if (best.isEmpty()) {
+        miss(QStringLiteral("no key types %1").arg(character));
+        return false;
+    }
+    for (const Click &c : std::as_const(best))
+        click(c);
+    if (!engine.compositionText().endsWith(character)) {
+        miss(QStringLiteral("typing %1 gave %2").arg(character, engine.compositionText()));
+        return false;
+    }
+    return true;
+}
+
+bool MouseWriter::typeReading(Phrase &phrase)
+{
+    InputMethod &engine = rig_.engine();
+    const QString &reading = phrase.reading;
+    for (int typed = 1; typed <= reading.size(); ++typed) {
+        typeCharacter(reading.mid(typed - 1, 1));
+        if (!suggestions_ || engine.compositionText() != reading.left(typed))
+            continue;
+        const QStringList offered = engine.suggestions();
+        for (int i = 0; i < offered.size(); ++i) {
+            const QString &text = offered[i];
+            if (!phrase.target.startsWith(text))
+                continue;
+            const QString tail = phrase.target.mid(text.size());
+            const QString tailReading = ToHiragana(tail);
+            if (!tail.isEmpty() && (!isKana(tail) || !reading.endsWith(tailReading) ||
+                                    typed > reading.size() - tailReading.size()))
+                continue;
+            click({Click::Suggestion, i, -1, Spent::Suggestion});
+            if (tail.isEmpty())
+                return false;
+            phrase = {tailReading, tail};
+            return typeReading(phrase);
+        }
+    }
+    return true;
+}
+
+void MouseWriter::convert()
+{
+    click({Click::Key, 1032, -1, Spent::Conversion});
+}
+
+void MouseWriter::commit()
+{
+    clickNearest(board_ == PhonePads ? QList<int>{1013} + padConfirm : QList<int>{1013},
+                 Spent::Conversion);
+}
+
+void MouseWriter::nextSegment()
+{
+    clickNearest(board_ == PhonePads ? QList<int>{192} + padNext : QList<int>{192},
+                 Spent::Conversion);
+}
+
+void MouseWriter::chooseCandidate(int index)
+{
+    InputMethod &engine = rig_.engine();
+    if (!engine.isCandidateListOpen())
+        click({Click::Key, 1032, -1, Spent::Candidate});
+    const int turns = pageTurns(engine.candidateIndex(), index, int(engine.candidates().size()));
+    for (int i = 0; i < qAbs(turns); ++i)
+        click({turns > 0 ? Click::PageDown : Click::PageUp, 0, -1, Spent::Candidate});
+    if (engine.candidateIndex() != index)
+        click({Click::Row, index, -1, Spent::Candidate});
+}
+
+void MouseWriter::kanaConversion(int functionKey)
+{
+    click({Click::KindButton, kindKeyboardLike, -1, Spent::Fallback});
+    click({Click::Key, functionKey == vk::F7 ? functionKeyF7 : functionKeyF6, -1, Spent::Fallback});
+    click({Click::KindButton, board_, -1, Spent::Fallback});
+}
+
+} // namespace pelisato::effort

@@ -1,0 +1,75 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "ime/candidatelist.h"
+#include "writer.h"
+
+#include <QFont>
+#include <QHash>
+#include <QPointF>
+
+#include <optional>
+
+namespace pelisato::effort {
+
+// One click of the simulated mouse user.
+struct Click
+{
+    enum Target {
+        Key,        // left button on btnKey(index)
+        RightKey,   // right button on btnKey(index), the option menu answering with item
+        MenuItem,   // the click on that item (no action of its own)
+        ExKey,      // btnExKey(index)
+        KindButton, // btnKeyKind(index)
+        Row,        // candidate index of the candidate list
+        PageUp,
+        PageDown,
+        Suggestion, // suggestion index
+    };
+    Target target = Key;
+    int index = 0;
+    int item = -1;
+    Spent spent = Spent::Kana;
+};
+using Route = QList<Click>;
+
+// The mouse user on the keyboard window: each character by its cheapest route (fewest clicks,
+// then least pointer travel) found by trying every key of the board with the voicing and size
+// keys, the phone pad's repeats and star, and the option menu; suggestions taken when they give
+// the phrase or all of it but a kana tail; candidates picked in the candidate list.
+class MouseWriter final : public Writer
+{
+public:
+    // A user writing on the board of key kind board (hiragana or the phone pads).
+    MouseWriter(const QString &way, KanaKanjiConverter &converter, bool suggestions, int board);
+
+protected:
+    bool typeReading(Phrase &phrase) override;
+    void convert() override;
+    void commit() override;
+    void nextSegment() override;
+    void chooseCandidate(int index) override;
+    void kanaConversion(int functionKey) override;
+    bool countResize(int) override { return false; }
+
+private:
+    void findRoutes();
+    bool typeCharacter(const QString &character);
+    void click(const Click &click);
+    QString label(const Click &click);
+    void clickNearest(const QList<int> &keys, Spent spent);
+    QPointF place(const Click &click, QPointF previous);
+    double travel(const Route &route);
+    QPointF underText(int compositionCharacters);
+
+    int board_;
+    bool suggestions_;
+    QHash<KeyId, QPointF> centres_;       // of every key, in pixels
+    QHash<QString, QList<Route>> routes_; // the fewest-click routes to each character
+    std::optional<QPointF> pointer_;
+    QFont font_;
+    CandidateList candidateList_; // the lists' geometry: where their rows and arrows lie
+    CandidateList suggestionList_;
+};
+
+} // namespace pelisato::effort
