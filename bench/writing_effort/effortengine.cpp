@@ -2,6 +2,7 @@
 #include "effortengine.h"
 
 #include "ime/anthyconverter.h"
+#include "ime/converterfactory.h"
 #include "support/fakeconverter.h"
 #include "text/kanaconvert.h"
 
@@ -74,6 +75,7 @@ template <typename Engine> std::unique_ptr<KanaKanjiConverter> started(const Sam
 // Every engine by name, one row each.
 const std::pair<QStringView, EngineFactory> engines[] = {
     {u"anthy", started<AnthyConverter>},
+    {u"mozc", [](const Sample &) { return createConverter(Engine::Mozc); }},
     {u"fake", fakeConverter},
 };
 
