@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "edit/quotedcopy.h"
 
-#include "edit/clipboard.h"
+#include "platform/clipboard.h"
 #include "edit/editmenu.h"
 #include "edit/quotes.h"
 #include "input/editabletext.h"

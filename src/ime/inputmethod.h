@@ -105,6 +105,10 @@ public:
     // control characters are dropped, as a text box drops them.
     void setString(const QString &text);
 
+    // Puts text into the composition whole (a conversion in progress is committed first):
+    // every character as it is, line breaks too, so that committing gives text back unchanged.
+    void reconvert(const QString &text);
+
     // Commits everything composed or converted, as the user chose it: the converter learns.
     void commit();
 

@@ -29,15 +29,15 @@ KeyboardApp::KeyboardApp()
                                  text_.setText({});
                              })),
       links_(
-          desktopLinks_, [this] { return keyboard_.state().ProgramFolder; },
-          [this] { return window_.textArea()->toPlainText(); }),
+          desktopLinks_, clipboard_, [this] { return keyboard_.state().ProgramFolder; },
+          [this] { return text_.text(); }),
       userDefKey_(keyboard_, press_, popup_, output_,
                   [this] {
                       UserDefWindow::run(settingsOf(keyboard_), MainWindow::keyboardFont(),
                                          &window_);
                   }),
       wwwKey_(
-          keyboard_, press_, popup_, links_, [this] { return window_.textArea()->toPlainText(); },
+          keyboard_, press_, popup_, links_, [this] { return text_.text(); },
           [this] {
               BrowserWindow::run(settingsOf(keyboard_), MainWindow::keyboardFont(), &window_);
           })
@@ -45,8 +45,13 @@ KeyboardApp::KeyboardApp()
     TextArea *area = window_.textArea();
     area->addKeyHandler(&textKeys_);
     textKeys_.setCommands(&commands_);
+    area->setClipboard(&clipboard_);
     QObject::connect(area, &TextArea::pastingByItself, area,
                      [this](const QString &text) { commands_.recordTextBoxPaste(text); });
+    QObject::connect(area, &TextArea::editedByItself, area,
+                     [this](int start, const QString &removed, const QString &inserted) {
+                         textKeys_.RecordEdit(0, start, removed, inserted);
+                     });
     QObject::connect(area, &QPlainTextEdit::textChanged, &window_,
                      [this, area] { window_.setWindowTitle(textCaption(area->toPlainText())); });
     press_.setSendText([this] { send_->run(); });

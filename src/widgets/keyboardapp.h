@@ -2,7 +2,7 @@
 #pragma once
 
 #include "core/keyboard.h"
-#include "edit/clipboard.h"
+#include "platform/clipboard.h"
 #include "edit/desktoplinks.h"
 #include "edit/editcommands.h"
 #include "edit/editmenu.h"

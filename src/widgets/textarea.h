@@ -11,6 +11,7 @@
 namespace pelisato {
 
 class CandidateList;
+class Clipboard;
 class InputContext;
 class InputMethod;
 class KanaKanjiConverter;
@@ -53,6 +54,9 @@ public:
     // The suggestion list popup.
     CandidateList *suggestionList() const { return suggestionList_; }
 
+    // Where Shift+Insert pastes from (not owned; none pastes until set).
+    void setClipboard(Clipboard *clipboard) { clipboard_ = clipboard; }
+
     // Commits whatever is composed or converted into the text as it stands; the converter
     // does not learn from it (the user chose nothing).
     void commitComposition();
@@ -60,6 +64,10 @@ public:
 Q_SIGNALS:
     // The text area is about to paste text by itself (Shift+Insert, a middle click, a drop).
     void pastingByItself(const QString &text);
+
+    // The text area moved text inside itself (a drag): in one edit, the text removed from
+    // start on was replaced by inserted.
+    void editedByItself(int start, const QString &removed, const QString &inserted);
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
@@ -71,11 +79,12 @@ protected:
     void contextMenuEvent(QContextMenuEvent *event) override;
     bool canInsertFromMimeData(const QMimeData *source) const override;
     void insertFromMimeData(const QMimeData *source) override;
+    void dropEvent(QDropEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
 
 private:
     void onCommitted(const QString &text);
-    void deliverCommitted(const QString &text);
+    void deliverCommitted(const QString &text, bool insideKey);
     void showComposition();
     void passToTextBox(QKeyEvent *event);
     void pasteByItself(const QString &text);
@@ -93,6 +102,8 @@ private:
     bool inKey_ = false; // committed text waits until the key's key-down has been seen
     QString heldCommit_;
     bool preeditShown_ = false;
+    bool movingInside_ = false; // a drop of text dragged inside the text area is under way
+    Clipboard *clipboard_ = nullptr;
 };
 
 } // namespace pelisato
