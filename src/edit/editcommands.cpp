@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: MIT
 #include "edit/editcommands.h"
 
-#include "platform/clipboard.h"
 #include "edit/editmenu.h"
 #include "input/editabletext.h"
 #include "input/textoutput.h"
 #include "input/undohistory.h"
+#include "platform/clipboard.h"
 
 namespace pelisato {
 

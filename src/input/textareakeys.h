@@ -63,7 +63,19 @@ public:
     static bool endsRun(int keyCode);
 
 private:
-    enum class Shortcut { None, Undo, Redo, Cut, Copy, Quote, Paste, ShiftInsert, SelectAll, Date, Menu };
+    enum class Shortcut {
+        None,
+        Undo,
+        Redo,
+        Cut,
+        Copy,
+        Quote,
+        Paste,
+        ShiftInsert,
+        SelectAll,
+        Date,
+        Menu
+    };
     static Shortcut shortcutOf(int keyCode, int shift);
     void runShortcut(Shortcut shortcut);
     void run(const QString &tag);

@@ -2,12 +2,12 @@
 #include "widgets/textarea.h"
 
 #include "edit/plaintextedittext.h"
-#include "platform/clipboard.h"
 #include "ime/anthyconverter.h"
 #include "ime/candidatelist.h"
 #include "ime/inputmethod.h"
 #include "ime/inputmethodcontext.h"
 #include "ime/suggestionsetting.h"
+#include "platform/clipboard.h"
 #include "platform/virtualkey.h"
 #include "settings/settingsfolder.h"
 

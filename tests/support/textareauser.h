@@ -118,7 +118,8 @@ public:
     {
         QStringList out;
         for (const EditRecord &r : app.history().UndoList())
-            out.append(QStringLiteral("%1|%2|%3|%4").arg(r.Kind).arg(r.Start).arg(r.Removed, r.Inserted));
+            out.append(
+                QStringLiteral("%1|%2|%3|%4").arg(r.Kind).arg(r.Start).arg(r.Removed, r.Inserted));
         return out;
     }
 

@@ -40,7 +40,8 @@ public:
     explicit UndoModel(ActionSource &source) : source_(source)
     {
         static const QString starts[] = {QString(), QStringLiteral("かな"),
-                                         QStringLiteral("ab\ncd"), QStringLiteral("x\u00A0y😀\u2028z")};
+                                         QStringLiteral("ab\ncd"),
+                                         QStringLiteral("x\u00A0y😀\u2028z")};
         area_->setPlainText(starts[source_.pick(4)]);
         area_->moveCursor(QTextCursor::End);
         static const QString clips[] = {QStringLiteral("XY"), QStringLiteral("p\nq"),
@@ -266,9 +267,8 @@ private:
             break;
         case 18: {
             // A suggestion or candidate chosen by a click in its list.
-            CandidateList *list = area_->candidateList()->isVisible()
-                                      ? area_->candidateList()
-                                      : area_->suggestionList();
+            CandidateList *list = area_->candidateList()->isVisible() ? area_->candidateList()
+                                                                      : area_->suggestionList();
             if (list->isVisible() && !list->candidates().isEmpty()) {
                 const int row = source_.pick(int(qMin<qsizetype>(list->candidates().size(), 9)));
                 QTest::mouseClick(list, Qt::LeftButton, {}, list->rowRect(row).center());

@@ -188,9 +188,10 @@ private Q_SLOTS:
         QTest::addColumn<QString>("keyText");
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("record");
-        QTest::newRow("Back Space") << int(Qt::Key_Backspace) << u"\b"_s << u"ab"_s
-                                    << u"8|6||cdef"_s;
-        QTest::newRow("Space") << int(Qt::Key_Space) << u" "_s << u"abcdef\u3000\u3000\u3000\u3000"_s
+        QTest::newRow("Back Space")
+            << int(Qt::Key_Backspace) << u"\b"_s << u"ab"_s << u"8|6||cdef"_s;
+        QTest::newRow("Space") << int(Qt::Key_Space) << u" "_s
+                               << u"abcdef\u3000\u3000\u3000\u3000"_s
                                << u"12288|6||\u3000\u3000\u3000\u3000"_s;
         QTest::newRow("a letter, then Enter")
             << int(Qt::Key_A) << u"a"_s << u"abcdefああああ"_s << u"12354|6||ああああ"_s;
@@ -232,12 +233,12 @@ private Q_SLOTS:
         QTest::newRow("F11") << int(Qt::Key_F11) << 0 << QString() << u"かな"_s;
         QTest::newRow("F12") << int(Qt::Key_F12) << 0 << QString() << u"かな"_s;
         QTest::newRow("Insert") << int(Qt::Key_Insert) << 0 << QString() << u"かな"_s;
-        QTest::newRow("Ctrl+B, no shortcut") << int(Qt::Key_B) << int(Qt::ControlModifier)
-                                             << u"\x02"_s << u"かな"_s;
-        QTest::newRow("Ctrl+V pastes after it") << int(Qt::Key_V) << int(Qt::ControlModifier)
-                                                << u"\x16"_s << u"かなXY"_s;
-        QTest::newRow("Ctrl+Z undoes it") << int(Qt::Key_Z) << int(Qt::ControlModifier)
-                                          << u"\x1a"_s << u""_s;
+        QTest::newRow("Ctrl+B, no shortcut")
+            << int(Qt::Key_B) << int(Qt::ControlModifier) << u"\x02"_s << u"かな"_s;
+        QTest::newRow("Ctrl+V pastes after it")
+            << int(Qt::Key_V) << int(Qt::ControlModifier) << u"\x16"_s << u"かなXY"_s;
+        QTest::newRow("Ctrl+Z undoes it")
+            << int(Qt::Key_Z) << int(Qt::ControlModifier) << u"\x1a"_s << u""_s;
     }
     void everyCommitIsRecorded()
     {
@@ -301,8 +302,8 @@ private Q_SLOTS:
         QTest::newRow("Ctrl+M") << int(Qt::Key_M) << int(Qt::ControlModifier) << u"\r"_s;
         QTest::newRow("Alt+Enter") << int(Qt::Key_Return) << int(Qt::AltModifier) << u"\r"_s;
         QTest::newRow("Ctrl+Tab") << int(Qt::Key_Tab) << int(Qt::ControlModifier) << u"\t"_s;
-        QTest::newRow("Ctrl+K, no shortcut") << int(Qt::Key_K) << int(Qt::ControlModifier)
-                                             << u"\x0b"_s;
+        QTest::newRow("Ctrl+K, no shortcut")
+            << int(Qt::Key_K) << int(Qt::ControlModifier) << u"\x0b"_s;
         QTest::newRow("Alt+X") << int(Qt::Key_X) << int(Qt::AltModifier) << u"x"_s;
     }
     void chordsThatEnterNothingRecordNothing()
