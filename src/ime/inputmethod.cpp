@@ -142,26 +142,23 @@ void InputMethod::setString(const QString &text)
 {
     QStringList accepted = characters(text);
     accepted.removeIf(isRefused);
-    if (accepted.isEmpty())
-        return;
-    if (conversion_)
-        commitConversion(true);
-    lastFunctionKey_ = 0;
-    finalizePending();
-    for (const QString &c : std::as_const(accepted))
-        insertElement({c, ToHalfWidth(c), false});
-    changed();
+    enterCharacters(accepted);
 }
 
 void InputMethod::reconvert(const QString &text)
 {
-    if (text.isEmpty())
+    enterCharacters(characters(text));
+}
+
+void InputMethod::enterCharacters(const QStringList &characters)
+{
+    if (characters.isEmpty())
         return;
     if (conversion_)
         commitConversion(true);
     lastFunctionKey_ = 0;
     finalizePending();
-    for (const QString &c : characters(text))
+    for (const QString &c : characters)
         insertElement({c, ToHalfWidth(c), false});
     changed();
 }

@@ -190,6 +190,7 @@ private:
     void clearSuggestions();
     // inputmethod.cpp
     static QStringList characters(const QString &text);
+    void enterCharacters(const QStringList &characters);
     static QString readingOf(const QList<Element> &elements);
     void commitComposition(bool learn);
     void clearComposition();

@@ -24,6 +24,9 @@ expect_title() {
     done
 }
 
+# Whether a window besides the keyboard's own is shown (the edit popup).
+popup_shown() { (($(xdotool search --onlyvisible --pid "$E2E_APP_PID" 2>/dev/null | wc -l) > 1)); }
+
 # 1. Type かな, select all, type a, Enter, Ctrl+Z: かな is back.
 e2e_type "kana"
 e2e_key Return ctrl+a
@@ -64,9 +67,7 @@ e2e_key Return shift+Return
 e2e_type "i"
 e2e_key Return ctrl+a
 e2e_click 300 100 3
-e2e_wait_until "the edit popup" bash -c \
-    "xdotool search --onlyvisible --pid $E2E_APP_PID --class '' 2>/dev/null | grep -qv '^$E2E_WINDOW\$'"
-sleep 0.2
+e2e_wait_until "the edit popup" popup_shown
 e2e_key m
 expect_title "0文字 (0Byte)" "the selection reconverted"
 e2e_key Return

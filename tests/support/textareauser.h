@@ -2,6 +2,7 @@
 #pragma once
 
 #include "edit/plaintextedittext.h"
+#include "ime/inputmethod.h"
 #include "support/fakeconverter.h"
 #include "widgets/keyboardapp.h"
 #include "widgets/textarea.h"
