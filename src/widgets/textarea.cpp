@@ -8,6 +8,7 @@
 #include "ime/inputmethodcontext.h"
 #include "ime/suggestionsetting.h"
 #include "platform/clipboard.h"
+#include "platform/keysender.h"
 #include "platform/virtualkey.h"
 #include "settings/settingsfolder.h"
 
@@ -78,6 +79,9 @@ TextArea::TextArea(QWidget *parent)
     connect(ime_, &InputMethod::suggestionsChanged, this, &TextArea::placeSuggestionList);
     connect(ime_, &InputMethod::converterNeeded, this, &TextArea::ensureConverter);
     connect(suggestionList_, &CandidateList::candidateChosen, ime_, &InputMethod::chooseSuggestion);
+    heldReleaseTimer_.setSingleShot(true);
+    heldReleaseTimer_.setInterval(50);
+    connect(&heldReleaseTimer_, &QTimer::timeout, this, &TextArea::flushHeldRelease);
     connect(verticalScrollBar(), &QScrollBar::valueChanged, this, &TextArea::placeCandidateList);
     connect(horizontalScrollBar(), &QScrollBar::valueChanged, this, &TextArea::placeCandidateList);
 }
@@ -132,6 +136,13 @@ void TextArea::commitComposition()
 
 void TextArea::keyPressEvent(QKeyEvent *event)
 {
+    if (heldRelease_) {
+        // A press of the released key at the release's very time is the key repeating.
+        if (event->key() == heldRelease_->key && event->timestamp() == heldRelease_->time)
+            heldRelease_.reset();
+        else
+            flushHeldRelease();
+    }
     const std::optional<KeyStroke> stroke = keyStrokeOf(*event);
     if (!stroke) {
         passToTextBox(event);
@@ -304,6 +315,7 @@ void TextArea::contextMenuEvent(QContextMenuEvent *event)
 
 void TextArea::keyReleaseEvent(QKeyEvent *event)
 {
+    flushHeldRelease();
     // A held key repeats as releases and presses; only its last release is its key-up.
     if (event->isAutoRepeat()) {
         QPlainTextEdit::keyReleaseEvent(event);
@@ -314,20 +326,39 @@ void TextArea::keyReleaseEvent(QKeyEvent *event)
         const int shift = (stroke->shift ? 1 : 0) |
                           (modifiers.testFlag(Qt::ControlModifier) ? 2 : 0) |
                           (modifiers.testFlag(Qt::AltModifier) ? 4 : 0);
-        for (TextAreaKeyHandler *handler : std::as_const(handlers_))
-            handler->keyUp(stroke->virtualKey, shift);
+        // The desktop does not always see that a release belongs to a repeat (the press that
+        // follows may not have arrived yet): a release from the desktop waits for that press
+        // for a moment.
+        if (event->timestamp() != 0 && !dynamic_cast<const VirtualKeyEvent *>(event)) {
+            heldRelease_ = HeldRelease{event->key(), event->timestamp(), stroke->virtualKey, shift};
+            heldReleaseTimer_.start();
+        } else {
+            for (TextAreaKeyHandler *handler : std::as_const(handlers_))
+                handler->keyUp(stroke->virtualKey, shift);
+        }
     }
     QPlainTextEdit::keyReleaseEvent(event);
 }
 
+void TextArea::flushHeldRelease()
+{
+    heldReleaseTimer_.stop();
+    if (const std::optional<HeldRelease> release = std::exchange(heldRelease_, std::nullopt)) {
+        for (TextAreaKeyHandler *handler : std::as_const(handlers_))
+            handler->keyUp(release->virtualKey, release->shift);
+    }
+}
+
 void TextArea::mousePressEvent(QMouseEvent *event)
 {
+    flushHeldRelease();
     commitComposition();
     QPlainTextEdit::mousePressEvent(event);
 }
 
 void TextArea::focusOutEvent(QFocusEvent *event)
 {
+    flushHeldRelease();
     // The composition goes into the text when the focus leaves for good; a popup of the
     // program (a menu over the text area) leaves it to be worked on.
     if (event->reason() != Qt::PopupFocusReason)

@@ -5,8 +5,10 @@
 
 #include <QList>
 #include <QPlainTextEdit>
+#include <QTimer>
 
 #include <memory>
+#include <optional>
 
 namespace pelisato {
 
@@ -88,6 +90,7 @@ private:
     void showComposition();
     void passToTextBox(QKeyEvent *event);
     void pasteByItself(const QString &text);
+    void flushHeldRelease();
     void placeCandidateList();
     void placeSuggestionList();
     QRect segmentRect(int start, int length) const;
@@ -103,6 +106,16 @@ private:
     QString heldCommit_;
     bool preeditShown_ = false;
     bool movingInside_ = false; // a drop of text dragged inside the text area is under way
+    // A key's release from the desktop, until it is known not to be a repeat.
+    struct HeldRelease
+    {
+        int key;
+        quint64 time;
+        int virtualKey;
+        int shift;
+    };
+    std::optional<HeldRelease> heldRelease_;
+    QTimer heldReleaseTimer_;
     Clipboard *clipboard_ = nullptr;
 };
 

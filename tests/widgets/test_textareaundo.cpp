@@ -210,6 +210,31 @@ private Q_SLOTS:
         QCOMPARE(u.records(), QStringList{record});
         QCOMPARE(undoAll(u), QStringList{u"abcdef"_s});
     }
+    // The desktop does not always flag a repeat's release: a release and a press of the same
+    // key at the same time are a repeat all the same, while two taps stay two records.
+    void repeatTheDesktopDidNotFlagIsOneRecord()
+    {
+        TextAreaUser u;
+        u.setText(u"abcdefgh"_s, 8);
+        auto send = [&u](QEvent::Type type, quint64 time) {
+            QKeyEvent event(type, Qt::Key_Backspace, Qt::NoModifier, u"\b"_s);
+            event.setTimestamp(time);
+            QCoreApplication::sendEvent(u.area, &event);
+        };
+        send(QEvent::KeyPress, 1000);
+        for (quint64 time : {1500, 1533, 1566}) {
+            send(QEvent::KeyRelease, time);
+            send(QEvent::KeyPress, time);
+        }
+        send(QEvent::KeyRelease, 1600);
+        QTRY_COMPARE(u.records(), QStringList{u"8|8||efgh"_s});
+        send(QEvent::KeyPress, 3000);
+        send(QEvent::KeyRelease, 3050);
+        send(QEvent::KeyPress, 3100);
+        send(QEvent::KeyRelease, 3150);
+        QTRY_COMPARE(u.records(), (QStringList{u"8|8||efgh"_s, u"8|4||d"_s, u"8|3||c"_s}));
+    }
+
     void heldDeleteIsOneRecord()
     {
         TextAreaUser u;
