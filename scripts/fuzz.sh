@@ -8,7 +8,9 @@ top=$(cd "$(dirname "$0")/.." && pwd)
 seconds=${1:-60}
 shift || true
 targets=("$@")
-[ ${#targets[@]} -gt 0 ] || targets=(fuzz_cp932 fuzz_inputmethod fuzz_keypress fuzz_sexpression fuzz_listmenus fuzz_settingswindows)
+[ ${#targets[@]} -gt 0 ] ||
+  targets=(fuzz_cp932 fuzz_inputmethod fuzz_keypress fuzz_sexpression fuzz_listmenus
+           fuzz_settingswindows fuzz_undo)
 
 launcher=()
 if command -v ccache >/dev/null; then

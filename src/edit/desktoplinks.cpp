@@ -1,9 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "edit/desktoplinks.h"
 
-#include <QClipboard>
 #include <QDesktopServices>
-#include <QGuiApplication>
 #include <QProcess>
 
 namespace pelisato {
@@ -16,11 +14,6 @@ bool DesktopLinks::startProgram(const QString &program, const QStringList &argum
 bool DesktopLinks::openUrl(const QUrl &url)
 {
     return QDesktopServices::openUrl(url);
-}
-
-void DesktopLinks::setClipboardText(const QString &text)
-{
-    QGuiApplication::clipboard()->setText(text);
 }
 
 } // namespace pelisato

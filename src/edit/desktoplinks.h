@@ -5,14 +5,12 @@
 
 namespace pelisato {
 
-// The real desktop for links: QProcess::startDetached, QDesktopServices::openUrl and the
-// system clipboard.
+// The real desktop for links: QProcess::startDetached and QDesktopServices::openUrl.
 class DesktopLinks final : public LinkDesktop
 {
 public:
     bool startProgram(const QString &program, const QStringList &arguments) override;
     bool openUrl(const QUrl &url) override;
-    void setClipboardText(const QString &text) override;
 };
 
 } // namespace pelisato

@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: MIT
 #include "edit/editcommands.h"
 
-#include "edit/clipboard.h"
 #include "edit/editmenu.h"
 #include "input/editabletext.h"
 #include "input/textoutput.h"
 #include "input/undohistory.h"
+#include "platform/clipboard.h"
 
 namespace pelisato {
 
@@ -51,7 +51,7 @@ void EditCommands::runTag(const QString &tag)
     } else if (tag == u"Redo") {
         redo();
     } else if (tag == u"Reconvert") {
-        output_.WriteComposition(text_.selectedText());
+        output_.Reconvert(text_.selectedText());
     } else if (tag == u"Copy") {
         copy();
     } else if (tag == u"Cut") {
@@ -71,6 +71,7 @@ void EditCommands::runTag(const QString &tag)
 
 void EditCommands::undo()
 {
+    keys_.closeRun(); // what was typed last is undone first
     const int depth = history_.UndoDepth();
     if (depth == 0)
         return;
@@ -97,6 +98,7 @@ void EditCommands::undo()
 
 void EditCommands::redo()
 {
+    keys_.closeRun(); // a new edit cuts off the redo records
     if (!history_.canRedo())
         return;
     history_.setUndoDepth(history_.UndoDepth() + 1);

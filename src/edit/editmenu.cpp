@@ -2,6 +2,7 @@
 #include "edit/editmenu.h"
 
 #include "input/optionmenu.h"
+#include "settings/listmenus.h"
 
 namespace pelisato {
 
@@ -71,7 +72,7 @@ const EditMenuItem *EditSubmenu::find(int index) const
 void EditSubmenu::setUserItem(int index, const QString &text)
 {
     EditMenuItem &entry = item(index);
-    entry.caption = OptionMenu::captionOf(text);
+    entry.caption = OptionMenu::captionOf(shortenedForCaption(text));
     entry.tag = text;
     entry.visible = true;
 }

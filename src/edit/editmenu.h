@@ -32,8 +32,8 @@ public:
     // The item at index, or null when it was never created.
     const EditMenuItem *find(int index) const;
 
-    // Sets the item at index from user text and shows it: "&" doubled and a lone "-" shown as
-    // "- " in the caption, the Tag the text unchanged.
+    // Sets the item at index from user text and shows it: cut as the list menus' captions are,
+    // "&" doubled and a lone "-" shown as "- " in the caption, the Tag the text unchanged.
     void setUserItem(int index, const QString &text);
 
     // Hides every item from index on.

@@ -2,6 +2,7 @@
 #include "edit/linklauncher.h"
 
 #include "edit/helplauncher.h"
+#include "platform/clipboard.h"
 #include "settings/browserentry.h"
 
 namespace pelisato {
@@ -31,9 +32,11 @@ QString browserCommand(const QString &entry, const QString &text)
     return fields.join(GS);
 }
 
-LinkLauncher::LinkLauncher(LinkDesktop &desktop, std::function<QString()> programFolder,
+LinkLauncher::LinkLauncher(LinkDesktop &desktop, Clipboard &clipboard,
+                           std::function<QString()> programFolder,
                            std::function<QString()> wholeText)
-    : desktop_(desktop), programFolder_(std::move(programFolder)), wholeText_(std::move(wholeText))
+    : desktop_(desktop), clipboard_(clipboard), programFolder_(std::move(programFolder)),
+      wholeText_(std::move(wholeText))
 {
 }
 
@@ -68,7 +71,7 @@ void LinkLauncher::LaunchWithBrowser(const QString &entry, const QString &text)
     // as it is and is never run as a command.
     if (desktop_.startProgram(helpProgramPath(programFolder_()), {command}))
         return;
-    desktop_.setClipboardText(wholeText_());
+    clipboard_.setText(wholeText_());
     desktop_.openUrl(urlOf(command.section(GS, 0, 0)));
 }
 

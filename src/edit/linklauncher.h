@@ -9,6 +9,8 @@
 
 namespace pelisato {
 
+class Clipboard;
+
 // The desktop operations that open links; tests record them instead.
 class LinkDesktop
 {
@@ -20,9 +22,6 @@ public:
 
     // Opens url with the desktop's default handler; whether that succeeded.
     virtual bool openUrl(const QUrl &url) = 0;
-
-    // Replaces the clipboard's content by text.
-    virtual void setClipboardText(const QString &text) = 0;
 };
 
 // The companion's one argument for a browser entry (name GS address GS parameter ...) and a
@@ -37,8 +36,9 @@ class LinkLauncher
 {
 public:
     // programFolder gives the folder of the keyboard and its companion (ending in "/");
-    // wholeText the whole text of the text area.
-    LinkLauncher(LinkDesktop &desktop, std::function<QString()> programFolder,
+    // wholeText the whole text of the text area; the clipboard takes it when the companion
+    // does not start (none owned).
+    LinkLauncher(LinkDesktop &desktop, Clipboard &clipboard, std::function<QString()> programFolder,
                  std::function<QString()> wholeText);
 
     // The links submenu's item index with Tag tag was clicked while selection was selected:
@@ -58,6 +58,7 @@ public:
 
 private:
     LinkDesktop &desktop_;
+    Clipboard &clipboard_;
     std::function<QString()> programFolder_;
     std::function<QString()> wholeText_;
 };

@@ -14,11 +14,18 @@ QChar plainCharacter(QChar c)
     return c == QChar::ParagraphSeparator ? QChar(u'\n') : c;
 }
 
+// The document's characters as they are, but for the paragraph separators. (Its plain text
+// would turn a no-break space into a space and a line separator into a line break.)
+QString withLineBreaks(QString raw)
+{
+    return raw.replace(QChar::ParagraphSeparator, u'\n');
+}
+
 } // namespace
 
 QString PlainTextEditText::text() const
 {
-    return edit_->toPlainText();
+    return withLineBreaks(edit_->document()->toRawText());
 }
 
 QString PlainTextEditText::characterAfter(int position) const
@@ -57,7 +64,7 @@ int PlainTextEditText::selectionLength() const
 
 QString PlainTextEditText::selectedText() const
 {
-    return edit_->textCursor().selection().toPlainText();
+    return withLineBreaks(edit_->textCursor().selection().toRawText());
 }
 
 void PlainTextEditText::setSelection(int start, int length)

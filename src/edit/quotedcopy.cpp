@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: MIT
 #include "edit/quotedcopy.h"
 
-#include "edit/clipboard.h"
 #include "edit/editmenu.h"
 #include "edit/quotes.h"
 #include "input/editabletext.h"
+#include "platform/clipboard.h"
 
 namespace pelisato {
 

@@ -10,6 +10,8 @@
 #include "platform/virtualkey.h"
 #include "text/kanaconvert.h"
 
+#include <algorithm>
+
 namespace pelisato {
 
 namespace {
@@ -144,9 +146,15 @@ void InputMethod::startConversion()
 {
     finalizePending();
     latin_ = false;
-    if (converter_ && converter_->isAvailable()) {
+    const QString reading = readingOf(elements_);
+    // A line break or a tab (a reconverted selection) has no place in a conversion and would
+    // be lost: such a reading stays as it is.
+    const bool convertible = std::none_of(reading.cbegin(), reading.cend(), [](QChar c) {
+        return c.category() == QChar::Other_Control;
+    });
+    if (converter_ && converter_->isAvailable() && convertible) {
         auto conversion = std::make_unique<Conversion>(*converter_);
-        if (conversion->start(readingOf(elements_))) {
+        if (conversion->start(reading)) {
             reading_ = elements_;
             conversion_ = std::move(conversion);
             listOpen_ = false;
@@ -178,8 +186,8 @@ void InputMethod::commitConversion(bool learn)
     const QString text = conversion_->commit(learn);
     conversion_.reset();
     clearComposition();
+    Q_EMIT committed(text); // before the composition is seen to go, as in commitComposition()
     changed();
-    Q_EMIT committed(text);
 }
 
 void InputMethod::commitFirstSegment()

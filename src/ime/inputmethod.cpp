@@ -153,13 +153,23 @@ void InputMethod::setString(const QString &text)
 {
     QStringList accepted = characters(text);
     accepted.removeIf(isRefused);
-    if (accepted.isEmpty())
+    enterCharacters(accepted);
+}
+
+void InputMethod::reconvert(const QString &text)
+{
+    enterCharacters(characters(text));
+}
+
+void InputMethod::enterCharacters(const QStringList &characters)
+{
+    if (characters.isEmpty())
         return;
     if (conversion_)
         commitConversion(true);
     lastFunctionKey_ = 0;
     finalizePending();
-    for (const QString &c : std::as_const(accepted))
+    for (const QString &c : characters)
         insertElement({c, ToHalfWidth(c), false});
     changed();
 }
@@ -185,8 +195,9 @@ void InputMethod::commitComposition(bool learn)
         return;
     const QString text = compositionText();
     clearComposition();
-    changed();
+    // The text lands before the composition is seen to go, so its going reads as a commit.
     Q_EMIT committed(text);
+    changed();
 }
 
 void InputMethod::cancel()
@@ -222,6 +233,11 @@ bool InputMethod::processKey(int virtualKey, KeyModifiers modifiers)
         capsLock_ = !capsLock_;
     if (isModifierOnly(virtualKey))
         return false;
+    // Shift+F10 asks the text area for its edit popup: what is composed goes into the text.
+    if (virtualKey == vk::F10 && modifiers.shift) {
+        commit();
+        return false;
+    }
     if (virtualKey < vk::F6 || virtualKey > vk::F10)
         lastFunctionKey_ = 0;
     if (conversion_)

@@ -108,6 +108,10 @@ public:
     // control characters are dropped, as a text box drops them.
     void setString(const QString &text);
 
+    // Puts text into the composition whole (a conversion in progress is committed first):
+    // every character as it is, line breaks too, so that committing gives text back unchanged.
+    void reconvert(const QString &text);
+
     // Commits everything composed or converted, as the user chose it: the converter learns.
     void commit();
 
@@ -194,6 +198,7 @@ private:
     // inputmethod.cpp
     const RomajiTable &table() const;
     static QStringList characters(const QString &text);
+    void enterCharacters(const QStringList &characters);
     static QString readingOf(const QList<Element> &elements);
     void commitComposition(bool learn);
     void clearComposition();

@@ -35,4 +35,9 @@ void InputMethodContext::setInputMode(int mode)
     engine_.setMode(mode);
 }
 
+void InputMethodContext::reconvert(const QString &text)
+{
+    engine_.reconvert(text);
+}
+
 } // namespace pelisato

@@ -20,6 +20,7 @@ public:
     bool setCompositionString(const QByteArray &character) override;
     int inputMode() const override;
     void setInputMode(int mode) override;
+    void reconvert(const QString &text) override;
 
 private:
     InputMethod &engine_;

@@ -146,8 +146,8 @@ void InputMethod::chooseSuggestion(int index)
     if (converter_)
         converter_->commitPrediction(index);
     clearComposition();
+    Q_EMIT committed(text); // before the composition is seen to go, as in commitComposition()
     changed();
-    Q_EMIT committed(text);
 }
 
 } // namespace pelisato

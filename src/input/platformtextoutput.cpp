@@ -10,4 +10,9 @@ void PlatformTextOutput::setInputMode(int mode)
     context_.setInputMode(mode);
 }
 
+void PlatformTextOutput::Reconvert(const QString &text)
+{
+    context_.reconvert(text);
+}
+
 } // namespace pelisato

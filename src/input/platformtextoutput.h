@@ -20,6 +20,7 @@ public:
 
     Composition ReadComposition() override { return writer_.ReadComposition(); }
     void WriteComposition(const QString &text) override { writer_.WriteComposition(text); }
+    void Reconvert(const QString &text) override;
     bool SendStrokes(const StrokeString &strokes) override { return sender_.SendStrokes(strokes); }
     void setInputMode(int mode) override;
 

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <QString>
+
 namespace pelisato {
 
 // Watches the text area's keyboard events in the order the desktop reports them: key-down,
@@ -20,8 +22,21 @@ public:
     // a letter). Setting it to 0 drops it, another value enters that character instead.
     virtual void keyPress(int &character) = 0;
 
-    // A key went up.
+    // A key went up (an auto-repeat release is no key-up).
     virtual void keyUp(int keyCode, int shift) = 0;
+
+    // The composition is about to take the place of the selection, which the text box then
+    // removes: its start and text.
+    virtual void selectionComposedOver(int /*start*/, const QString & /*selection*/) {}
+
+    // The composition went away with nothing committed (cancelled or deleted).
+    virtual void compositionDropped() {}
+
+    // Text the input method committed arrives now as key-presses, between commitBegins() and
+    // commitEnds(). insideKey: during a key the input method consumed, whose key-up follows;
+    // otherwise the commit stands on its own (a click, the focus leaving, a key passed on).
+    virtual void commitBegins(bool /*insideKey*/) {}
+    virtual void commitEnds(bool /*insideKey*/) {}
 };
 
 } // namespace pelisato

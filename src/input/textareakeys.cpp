@@ -49,38 +49,73 @@ void TextAreaKeys::run(const QString &tag)
         commands_->runEditCommand(tag);
 }
 
-bool TextAreaKeys::runShortcut(int keyCode, int shift)
+TextAreaKeys::Shortcut TextAreaKeys::shortcutOf(int keyCode, int shift)
 {
     const bool withShift = shift & shiftBit;
     const bool ctrl = shift & ctrlBit;
     const bool alt = shift & altBit;
-    if ((ctrl && keyCode == 'Z') || (alt && keyCode == vk::Back)) {
+    if ((ctrl && keyCode == 'Z') || (alt && keyCode == vk::Back))
+        return Shortcut::Undo;
+    if (ctrl && keyCode == 'Y')
+        return Shortcut::Redo;
+    if ((ctrl && keyCode == 'X') || (withShift && keyCode == vk::Delete))
+        return Shortcut::Cut;
+    if (ctrl && (keyCode == 'C' || keyCode == vk::Insert))
+        return Shortcut::Copy;
+    if (ctrl && keyCode == 'Q')
+        return Shortcut::Quote;
+    if (ctrl && keyCode == 'V')
+        return Shortcut::Paste;
+    if (withShift && keyCode == vk::Insert)
+        return Shortcut::ShiftInsert;
+    if (ctrl && keyCode == 'A')
+        return Shortcut::SelectAll;
+    if (keyCode == vk::F5)
+        return Shortcut::Date;
+    if (withShift && keyCode == vk::F10)
+        return Shortcut::Menu;
+    return Shortcut::None;
+}
+
+void TextAreaKeys::runShortcut(Shortcut shortcut)
+{
+    switch (shortcut) {
+    case Shortcut::Undo:
         if (history_.canUndo())
             run(u"Undo"_s);
-    } else if (ctrl && keyCode == 'Y') {
+        break;
+    case Shortcut::Redo:
         if (history_.canRedo())
             run(u"Redo"_s);
-    } else if ((ctrl && keyCode == 'X') || (withShift && keyCode == vk::Delete)) {
+        break;
+    case Shortcut::Cut:
         run(u"Cut"_s);
-    } else if (ctrl && (keyCode == 'C' || keyCode == vk::Insert)) {
+        break;
+    case Shortcut::Copy:
         run(u"Copy"_s);
-    } else if (ctrl && keyCode == 'Q') {
+        break;
+    case Shortcut::Quote:
         callOuts_.copyWithQuote(2);
-    } else if (ctrl && keyCode == 'V') {
+        break;
+    case Shortcut::Paste:
         run(u"Paste"_s);
-    } else if (withShift && keyCode == vk::Insert) {
+        break;
+    case Shortcut::ShiftInsert:
         ShiftInsertPaste_ = true;
         run(u"Paste"_s);
-    } else if (ctrl && keyCode == 'A') {
+        break;
+    case Shortcut::SelectAll:
         run(u"SelectAll"_s);
-    } else if (keyCode == vk::F5) {
+        break;
+    case Shortcut::Date:
         run(u"Date"_s);
-    } else if (withShift && keyCode == vk::F10) {
+        break;
+    case Shortcut::Menu:
         callOuts_.rightClick();
-    } else {
-        return false;
+        break;
+    case Shortcut::None:
+        break;
     }
-    return true;
 }
 
 void TextAreaKeys::keyDown(int &keyCode, int shift)
@@ -90,24 +125,35 @@ void TextAreaKeys::keyDown(int &keyCode, int shift)
     ShortcutTaken = false;
     ShiftInsertPaste_ = false;
 
-    if (runShortcut(keyCode, shift)) {
+    if (const Shortcut shortcut = shortcutOf(keyCode, shift); shortcut != Shortcut::None) {
+        // The run typed so far is an edit of its own, recorded before the command acts (an
+        // undo then takes it back first).
+        closeRun();
+        runShortcut(shortcut);
         ShortcutTaken = true;
         return;
     }
     if (keyCode == vk::F1) {
+        closeRun();
         callOuts_.showHelp();
     } else if (keyCode >= vk::F6 && keyCode <= vk::F10) {
         // With something composed the key goes on to the input method, which converts it.
         if (output_.ReadComposition().text.isEmpty()) {
+            closeRun();
             output_.setInputMode(4 + keyCode - vk::F6);
             ShortcutTaken = true;
             return;
         }
     } else if (endsRun(keyCode)) {
-        TypingState_ = 0;
+        // The text box has made the run's edits already: they are recorded, never dropped.
+        closeRun();
         return;
     }
 
+    // The text box enters nothing for a Ctrl or Alt chord (Ctrl+H, Ctrl+M, Alt+Enter ...);
+    // only Ctrl+Back Space and Ctrl+Delete delete, one character.
+    chordEntersNothing_ =
+        (shift & (ctrlBit | altBit)) && keyCode != vk::Back && keyCode != vk::Delete;
     if (TypingState_ == 0)
         TypingState_ = 1;
     // The text area raises no key-press for Delete. Unlike a typed character, an auto-repeated
@@ -122,21 +168,32 @@ void TextAreaKeys::startRun(int character)
 {
     TypingState_ = 2;
     RunFirstKey = character;
+    RunText.clear();
+    if (composedOver_) {
+        // The composition removed the selection when it began; the commit replaces it.
+        composedOver_ = false;
+        RunStart = composedStart_;
+        RunReplaced = composedSelection_;
+        return;
+    }
     RunStart = text_.selectionStart();
     RunReplaced = text_.selectedText();
-    RunText.clear();
 }
 
 void TextAreaKeys::keyPress(int &character)
 {
-    if (ShortcutTaken) {
-        character = 0;
-        return;
+    if (!inCommit_) {
+        if (ShortcutTaken) {
+            character = 0;
+            return;
+        }
+        if (chordEntersNothing_)
+            return;
     }
     // A Back Space or Delete inside a typing run (or a character inside a deletion run) starts
     // a record of its own, so undo never removes what a run did not insert.
     if (TypingState_ == 2 && runKindOf(character) != runKindOf(RunFirstKey)) {
-        RecordEdit(RunFirstKey, RunStart, RunReplaced, RunText);
+        closeRun();
         TypingState_ = 1;
     }
     if (TypingState_ == 1)
@@ -154,7 +211,9 @@ void TextAreaKeys::keyPress(int &character)
             RunText.prepend(text_.characterBefore(text_.selectionStart()));
         break;
     default:
-        if (character == 13)
+        if (inCommit_) // committed text enters as it is, line breaks too
+            RunText += QChar(char16_t(character));
+        else if (character == 13)
             RunText += u'\n';
         else if (character >= 0x20 || character == 9) // Ctrl+letter codes enter nothing
             RunText += QChar(char16_t(character));
@@ -167,12 +226,52 @@ void TextAreaKeys::keyUp(int keyCode, int)
     if (keyCode == vk::Apps)
         return;
     if (TypingState_ == 2)
-        RecordEdit(RunFirstKey, RunStart, RunReplaced, RunText);
+        closeRun();
+}
+
+void TextAreaKeys::selectionComposedOver(int start, const QString &selection)
+{
+    closeRun();
+    composedOver_ = true;
+    composedStart_ = start;
+    composedSelection_ = selection;
+}
+
+void TextAreaKeys::compositionDropped()
+{
+    // Nothing takes the selection's place: its removal is an edit of its own.
+    if (std::exchange(composedOver_, false))
+        RecordEdit(0, composedStart_, composedSelection_, {});
+}
+
+void TextAreaKeys::commitBegins(bool insideKey)
+{
+    // A commit of its own is one record, apart from any run; one during a consumed key joins
+    // that key's run (a held Space enters one record of spaces).
+    if (!insideKey)
+        closeRun();
+    inCommit_ = true;
+    if (TypingState_ == 0)
+        TypingState_ = 1;
+}
+
+void TextAreaKeys::commitEnds(bool insideKey)
+{
+    inCommit_ = false;
+    if (!insideKey)
+        closeRun();
+}
+
+void TextAreaKeys::closeRun()
+{
+    if (TypingState_ == 2)
+        history_.RecordEdit(RunFirstKey, RunStart, RunReplaced, RunText);
+    TypingState_ = 0;
 }
 
 void TextAreaKeys::RecordEdit(int kind, int start, const QString &removed, const QString &inserted)
 {
-    TypingState_ = 0;
+    closeRun();
     history_.RecordEdit(kind, start, removed, inserted);
 }
 

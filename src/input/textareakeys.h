@@ -40,9 +40,16 @@ public:
     void keyDown(int &keyCode, int shift) override;
     void keyPress(int &character) override;
     void keyUp(int keyCode, int shift) override;
+    void selectionComposedOver(int start, const QString &selection) override;
+    void compositionDropped() override;
+    void commitBegins(bool insideKey) override;
+    void commitEnds(bool insideKey) override;
 
-    // Closes the typing run being collected, then records an edit in the history.
+    // Records the typing run being collected, then records an edit in the history.
     void RecordEdit(int kind, int start, const QString &removed, const QString &inserted);
+
+    // Records the typing run being collected, if any: the text box has already made its edits.
+    void closeRun();
 
     // Whether the paste in progress came from Shift+Insert, which the text area inserts itself.
     bool ShiftInsertPaste() const { return ShiftInsertPaste_; }
@@ -56,8 +63,21 @@ public:
     static bool endsRun(int keyCode);
 
 private:
-    // Runs a shortcut's command; false when the key is no shortcut.
-    bool runShortcut(int keyCode, int shift);
+    enum class Shortcut {
+        None,
+        Undo,
+        Redo,
+        Cut,
+        Copy,
+        Quote,
+        Paste,
+        ShiftInsert,
+        SelectAll,
+        Date,
+        Menu
+    };
+    static Shortcut shortcutOf(int keyCode, int shift);
+    void runShortcut(Shortcut shortcut);
     void run(const QString &tag);
     void startRun(int character);
 
@@ -75,6 +95,12 @@ private:
     QString RunText;
     bool ShortcutTaken = false;
     bool ShiftInsertPaste_ = false;
+    bool chordEntersNothing_ = false; // a Ctrl or Alt chord: its key-press enters nothing
+    bool inCommit_ = false;           // key-presses now are committed text
+    // The selection a composition took the place of, until the commit or the drop records it.
+    bool composedOver_ = false;
+    int composedStart_ = 0;
+    QString composedSelection_;
 };
 
 } // namespace pelisato

@@ -35,6 +35,10 @@ public:
     // Enters text into the composition at its caret, each character in the mode that types it.
     virtual void WriteComposition(const QString &text) = 0;
 
+    // Puts text into the composition whole, line breaks and all, to be converted afresh (an
+    // output that can only write characters one by one writes them).
+    virtual void Reconvert(const QString &text) { WriteComposition(text); }
+
     // Sends the keys of strokes; false, with nothing sent, when a character is not a key code.
     virtual bool SendStrokes(const StrokeString &strokes) = 0;
 

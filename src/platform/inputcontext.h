@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QString>
 
 #include <optional>
 
@@ -30,6 +31,9 @@ public:
 
     // Switches the input mode.
     virtual void setInputMode(int mode) = 0;
+
+    // Puts text into the composition whole, every character as it is, to be converted afresh.
+    virtual void reconvert(const QString &text) = 0;
 };
 
 } // namespace pelisato

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "platform/textsendaction.h"
 
-#include "edit/clipboard.h"
+#include "platform/clipboard.h"
 #include "platform/keybatches.h"
 
 #include <algorithm>

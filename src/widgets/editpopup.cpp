@@ -8,10 +8,18 @@
 
 namespace pelisato {
 
+void CommittingKeySender::sendKey(int virtualKey, bool release)
+{
+    if (virtualKey == vk::Escape && !release && textArea_)
+        textArea_->commitComposition();
+    keys_.sendKey(virtualKey, release);
+}
+
 EditPopup::EditPopup(TextArea *textArea, EditMenu &menu, const KeyState &keyState, KeySender &keys,
                      Handlers handlers)
     : textArea_(textArea), menu_(menu), handlers_(std::move(handlers)), filter_(textArea),
-      rightPress_(textArea), popup_(textArea), request_(keyState, keys, filter_, [this] { show(); })
+      rightPress_(textArea), popup_(textArea), keys_(textArea, keys),
+      request_(keyState, keys_, filter_, [this] { show(); })
 {
     // Qt's own menu of the text area never opens; the edit popup takes its place.
     textArea->setContextMenuPolicy(Qt::PreventContextMenu);

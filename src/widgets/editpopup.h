@@ -3,6 +3,7 @@
 
 #include "edit/editpopup.h"
 #include "edit/popuprequest.h"
+#include "platform/keysender.h"
 #include "widgets/editpopupmenu.h"
 #include "widgets/textarea.h"
 #include "widgets/textareamenufilter.h"
@@ -14,6 +15,19 @@ namespace pelisato {
 class EditMenu;
 class KeySender;
 class KeyState;
+
+// The keys the popup request injects: its Escape commits the text area's composition first, so
+// that what is being typed goes into the text instead of being cancelled.
+class CommittingKeySender final : public KeySender
+{
+public:
+    CommittingKeySender(TextArea *textArea, KeySender &keys) : textArea_(textArea), keys_(keys) {}
+    void sendKey(int virtualKey, bool release) override;
+
+private:
+    QPointer<TextArea> textArea_;
+    KeySender &keys_;
+};
 
 // The text area's edit popup: asked for by the right button, the application key (seen here)
 // or Shift+F10 (through request()), carried by the request timers, then built from the edit
@@ -53,6 +67,7 @@ private:
     TextAreaMenuFilter filter_;
     RightPressWatcher rightPress_;
     EditPopupMenu popup_;
+    CommittingKeySender keys_;
     EditPopupRequest request_;
 };
 

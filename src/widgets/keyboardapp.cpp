@@ -28,20 +28,24 @@ KeyboardApp::KeyboardApp()
                                  text_.setText(text_.text().mid(sent.size()));
                              })),
       links_(
-          desktopLinks_, [this] { return keyboard_.state().ProgramFolder; },
-          [this] { return window_.textArea()->toPlainText(); }),
+          desktopLinks_, clipboard_, [this] { return keyboard_.state().ProgramFolder; },
+          [this] { return text_.text(); }),
       userDefKey_(settings_, keyboard_, press_, popup_, output_,
                   [this] { UserDefWindow::run(settings_, MainWindow::keyboardFont(), &window_); }),
       wwwKey_(
-          settings_, keyboard_, press_, popup_, links_,
-          [this] { return window_.textArea()->toPlainText(); },
+          settings_, keyboard_, press_, popup_, links_, [this] { return text_.text(); },
           [this] { BrowserWindow::run(settings_, MainWindow::keyboardFont(), &window_); })
 {
     TextArea *area = window_.textArea();
     area->addKeyHandler(&textKeys_);
     textKeys_.setCommands(&commands_);
+    area->setClipboard(&clipboard_);
     QObject::connect(area, &TextArea::pastingByItself, area,
                      [this](const QString &text) { commands_.recordTextBoxPaste(text); });
+    QObject::connect(area, &TextArea::editedByItself, area,
+                     [this](int start, const QString &removed, const QString &inserted) {
+                         textKeys_.RecordEdit(0, start, removed, inserted);
+                     });
     QObject::connect(area, &QPlainTextEdit::textChanged, &window_,
                      [this, area] { window_.setWindowTitle(textCaption(area->toPlainText())); });
     press_.setSendText(

@@ -2,7 +2,6 @@
 #pragma once
 
 #include "core/keyboard.h"
-#include "edit/clipboard.h"
 #include "edit/desktoplinks.h"
 #include "edit/editcommands.h"
 #include "edit/editmenu.h"
@@ -16,6 +15,7 @@
 #include "input/textareakeys.h"
 #include "input/undohistory.h"
 #include "input/voicingkeys.h"
+#include "platform/clipboard.h"
 #include "platform/eventyield.h"
 #include "platform/keysender.h"
 #include "platform/keystate.h"

@@ -1,19 +1,19 @@
 // SPDX-License-Identifier: MIT
 #include "widgets/textarea.h"
 
-#include "edit/clipboard.h"
+#include "edit/plaintextedittext.h"
 #include "ime/anthyconverter.h"
 #include "ime/candidatelist.h"
 #include "ime/inputmethod.h"
 #include "ime/inputmethodcontext.h"
 #include "ime/suggestionsetting.h"
+#include "platform/clipboard.h"
+#include "platform/keysender.h"
 #include "platform/virtualkey.h"
 #include "settings/settingsfolder.h"
 
-#include <QClipboard>
 #include <QContextMenuEvent>
 #include <QCoreApplication>
-#include <QGuiApplication>
 #include <QInputMethodEvent>
 #include <QMimeData>
 #include <QPainter>
@@ -79,6 +79,9 @@ TextArea::TextArea(QWidget *parent)
     connect(ime_, &InputMethod::suggestionsChanged, this, &TextArea::placeSuggestionList);
     connect(ime_, &InputMethod::converterNeeded, this, &TextArea::ensureConverter);
     connect(suggestionList_, &CandidateList::candidateChosen, ime_, &InputMethod::chooseSuggestion);
+    heldReleaseTimer_.setSingleShot(true);
+    heldReleaseTimer_.setInterval(50);
+    connect(&heldReleaseTimer_, &QTimer::timeout, this, &TextArea::flushHeldRelease);
     connect(verticalScrollBar(), &QScrollBar::valueChanged, this, &TextArea::placeCandidateList);
     connect(horizontalScrollBar(), &QScrollBar::valueChanged, this, &TextArea::placeCandidateList);
 }
@@ -133,6 +136,13 @@ void TextArea::commitComposition()
 
 void TextArea::keyPressEvent(QKeyEvent *event)
 {
+    if (heldRelease_) {
+        // A press of the released key at the release's very time is the key repeating.
+        if (event->key() == heldRelease_->key && event->timestamp() == heldRelease_->time)
+            heldRelease_.reset();
+        else
+            flushHeldRelease();
+    }
     const std::optional<KeyStroke> stroke = keyStrokeOf(*event);
     if (!stroke) {
         passToTextBox(event);
@@ -156,14 +166,14 @@ void TextArea::keyPressEvent(QKeyEvent *event)
         int code = vk::ProcessKey;
         for (TextAreaKeyHandler *handler : std::as_const(handlers_))
             handler->keyDown(code, shift);
-        deliverCommitted(committed);
+        deliverCommitted(committed, true);
         showComposition();
         event->accept();
         return;
     }
 
     // Text the key committed comes first, then the key itself, as the desktop orders them.
-    deliverCommitted(committed);
+    deliverCommitted(committed, false);
     showComposition();
     int code = stroke->virtualKey;
     for (TextAreaKeyHandler *handler : std::as_const(handlers_))
@@ -208,8 +218,8 @@ void TextArea::passToTextBox(QKeyEvent *event)
                                                                   QKeySequence::DeleteEndOfLine,
                                                                   QKeySequence::DeleteCompleteLine};
     if (event->matches(QKeySequence::Paste)) {
-        if (event->key() == Qt::Key_Insert)
-            pasteByItself(withLineFeeds(QGuiApplication::clipboard()->text()));
+        if (event->key() == Qt::Key_Insert && clipboard_)
+            pasteByItself(clipboard_->text());
         event->accept();
         return;
     }
@@ -232,6 +242,14 @@ void TextArea::passToTextBox(QKeyEvent *event)
             event->accept();
             return;
         }
+    }
+    // A chord with Ctrl or Alt enters no text (the text box would take Alt+x as x); it may
+    // still move the caret.
+    if (event->modifiers() & (Qt::ControlModifier | Qt::AltModifier) && !event->text().isEmpty()) {
+        QKeyEvent textless(event->type(), event->key(), event->modifiers());
+        QPlainTextEdit::keyPressEvent(&textless);
+        event->setAccepted(textless.isAccepted());
+        return;
     }
     QPlainTextEdit::keyPressEvent(event);
 }
@@ -256,8 +274,37 @@ bool TextArea::canInsertFromMimeData(const QMimeData *source) const
 void TextArea::insertFromMimeData(const QMimeData *source)
 {
     // Missing or empty data (nothing owns the clipboard or the selection) is nothing to paste.
-    if (canInsertFromMimeData(source))
-        pasteByItself(withLineFeeds(source->text()));
+    if (!canInsertFromMimeData(source))
+        return;
+    if (movingInside_) {
+        textCursor().insertText(withLineFeeds(source->text())); // dropEvent records the move
+        return;
+    }
+    pasteByItself(withLineFeeds(source->text()));
+}
+
+void TextArea::dropEvent(QDropEvent *event)
+{
+    if (event->source() != this && event->source() != viewport()) {
+        QPlainTextEdit::dropEvent(event);
+        return;
+    }
+    // Text dragged inside the text area leaves its place and lands at the drop in one edit;
+    // it is recorded as the one span that changed, so undo puts both back.
+    const QString before = PlainTextEditText(this).text();
+    movingInside_ = true;
+    QPlainTextEdit::dropEvent(event);
+    movingInside_ = false;
+    const QString after = PlainTextEditText(this).text();
+    qsizetype prefix = 0;
+    while (prefix < before.size() && prefix < after.size() && before[prefix] == after[prefix])
+        ++prefix;
+    qsizetype suffix = 0;
+    while (suffix < before.size() - prefix && suffix < after.size() - prefix &&
+           before[before.size() - 1 - suffix] == after[after.size() - 1 - suffix])
+        ++suffix;
+    Q_EMIT editedByItself(int(prefix), before.mid(prefix, before.size() - prefix - suffix),
+                          after.mid(prefix, after.size() - prefix - suffix));
 }
 
 void TextArea::contextMenuEvent(QContextMenuEvent *event)
@@ -268,25 +315,50 @@ void TextArea::contextMenuEvent(QContextMenuEvent *event)
 
 void TextArea::keyReleaseEvent(QKeyEvent *event)
 {
+    flushHeldRelease();
+    // A held key repeats as releases and presses; only its last release is its key-up.
+    if (event->isAutoRepeat()) {
+        QPlainTextEdit::keyReleaseEvent(event);
+        return;
+    }
     if (const std::optional<KeyStroke> stroke = keyStrokeOf(*event)) {
         const Qt::KeyboardModifiers modifiers = event->modifiers();
         const int shift = (stroke->shift ? 1 : 0) |
                           (modifiers.testFlag(Qt::ControlModifier) ? 2 : 0) |
                           (modifiers.testFlag(Qt::AltModifier) ? 4 : 0);
-        for (TextAreaKeyHandler *handler : std::as_const(handlers_))
-            handler->keyUp(stroke->virtualKey, shift);
+        // The desktop does not always see that a release belongs to a repeat (the press that
+        // follows may not have arrived yet): a release from the desktop waits for that press
+        // for a moment.
+        if (event->timestamp() != 0 && !dynamic_cast<const VirtualKeyEvent *>(event)) {
+            heldRelease_ = HeldRelease{event->key(), event->timestamp(), stroke->virtualKey, shift};
+            heldReleaseTimer_.start();
+        } else {
+            for (TextAreaKeyHandler *handler : std::as_const(handlers_))
+                handler->keyUp(stroke->virtualKey, shift);
+        }
     }
     QPlainTextEdit::keyReleaseEvent(event);
 }
 
+void TextArea::flushHeldRelease()
+{
+    heldReleaseTimer_.stop();
+    if (const std::optional<HeldRelease> release = std::exchange(heldRelease_, std::nullopt)) {
+        for (TextAreaKeyHandler *handler : std::as_const(handlers_))
+            handler->keyUp(release->virtualKey, release->shift);
+    }
+}
+
 void TextArea::mousePressEvent(QMouseEvent *event)
 {
+    flushHeldRelease();
     commitComposition();
     QPlainTextEdit::mousePressEvent(event);
 }
 
 void TextArea::focusOutEvent(QFocusEvent *event)
 {
+    flushHeldRelease();
     // The composition goes into the text when the focus leaves for good; a popup of the
     // program (a menu over the text area) leaves it to be worked on.
     if (event->reason() != Qt::PopupFocusReason)
@@ -316,14 +388,16 @@ void TextArea::onCommitted(const QString &text)
         heldCommit_ += text;
         return;
     }
-    deliverCommitted(text);
+    deliverCommitted(text, false);
     showComposition();
 }
 
-void TextArea::deliverCommitted(const QString &text)
+void TextArea::deliverCommitted(const QString &text, bool insideKey)
 {
     if (text.isEmpty())
         return;
+    for (TextAreaKeyHandler *handler : std::as_const(handlers_))
+        handler->commitBegins(insideKey);
     // One key-press per character, so the text area's own keyboard handling records each; the
     // document is edited once, together with taking the composition away, since each edit lays
     // the whole line out again.
@@ -340,6 +414,8 @@ void TextArea::deliverCommitted(const QString &text)
     commit.setCommitString(entered);
     QPlainTextEdit::inputMethodEvent(&commit);
     preeditShown_ = false;
+    for (TextAreaKeyHandler *handler : std::as_const(handlers_))
+        handler->commitEnds(insideKey);
 }
 
 void TextArea::showComposition()
@@ -370,9 +446,22 @@ void TextArea::showComposition()
         attributes.append({QInputMethodEvent::TextFormat, 0, int(text.size()), underlined});
         attributes.append({QInputMethodEvent::Cursor, ime_->caret(), 1, QVariant()});
     }
+    // The first pre-edit takes the selection's place; the commit or the drop records that.
+    if (!preeditShown_ && !text.isEmpty() && textCursor().hasSelection()) {
+        const PlainTextEditText plain(this);
+        const int start = plain.selectionStart();
+        const QString selection = plain.selectedText();
+        for (TextAreaKeyHandler *handler : std::as_const(handlers_))
+            handler->selectionComposedOver(start, selection);
+    }
+    const bool dropped = preeditShown_ && text.isEmpty();
     QInputMethodEvent preedit(text, attributes);
     QPlainTextEdit::inputMethodEvent(&preedit);
     preeditShown_ = !text.isEmpty();
+    if (dropped) {
+        for (TextAreaKeyHandler *handler : std::as_const(handlers_))
+            handler->compositionDropped();
+    }
     viewport()->update();
     placeCandidateList();
     placeSuggestionList();

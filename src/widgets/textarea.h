@@ -5,12 +5,15 @@
 
 #include <QList>
 #include <QPlainTextEdit>
+#include <QTimer>
 
 #include <memory>
+#include <optional>
 
 namespace pelisato {
 
 class CandidateList;
+class Clipboard;
 class InputContext;
 class InputMethod;
 class KanaKanjiConverter;
@@ -53,6 +56,9 @@ public:
     // The suggestion list popup.
     CandidateList *suggestionList() const { return suggestionList_; }
 
+    // Where Shift+Insert pastes from (not owned; none pastes until set).
+    void setClipboard(Clipboard *clipboard) { clipboard_ = clipboard; }
+
     // Commits whatever is composed or converted into the text as it stands; the converter
     // does not learn from it (the user chose nothing).
     void commitComposition();
@@ -60,6 +66,10 @@ public:
 Q_SIGNALS:
     // The text area is about to paste text by itself (Shift+Insert, a middle click, a drop).
     void pastingByItself(const QString &text);
+
+    // The text area moved text inside itself (a drag): in one edit, the text removed from
+    // start on was replaced by inserted.
+    void editedByItself(int start, const QString &removed, const QString &inserted);
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
@@ -71,14 +81,16 @@ protected:
     void contextMenuEvent(QContextMenuEvent *event) override;
     bool canInsertFromMimeData(const QMimeData *source) const override;
     void insertFromMimeData(const QMimeData *source) override;
+    void dropEvent(QDropEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
 
 private:
     void onCommitted(const QString &text);
-    void deliverCommitted(const QString &text);
+    void deliverCommitted(const QString &text, bool insideKey);
     void showComposition();
     void passToTextBox(QKeyEvent *event);
     void pasteByItself(const QString &text);
+    void flushHeldRelease();
     void placeCandidateList();
     void placeSuggestionList();
     QRect segmentRect(int start, int length) const;
@@ -93,6 +105,18 @@ private:
     bool inKey_ = false; // committed text waits until the key's key-down has been seen
     QString heldCommit_;
     bool preeditShown_ = false;
+    bool movingInside_ = false; // a drop of text dragged inside the text area is under way
+    // A key's release from the desktop, until it is known not to be a repeat.
+    struct HeldRelease
+    {
+        int key;
+        quint64 time;
+        int virtualKey;
+        int shift;
+    };
+    std::optional<HeldRelease> heldRelease_;
+    QTimer heldReleaseTimer_;
+    Clipboard *clipboard_ = nullptr;
 };
 
 } // namespace pelisato

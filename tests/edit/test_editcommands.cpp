@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "editor.h"
+#include "support/textareauser.h"
 
 #include <QTest>
 
@@ -243,12 +244,25 @@ private Q_SLOTS:
 
     void reconvertAndDeleteGoThroughTheOutput()
     {
-        Editor editor(u"漢字です"_s, 0, 2);
-        editor.command("Reconvert");
-        editor.command("Delete");
-        QCOMPARE(editor.output.written, QStringList{u"漢字"_s});
-        QCOMPARE(editor.output.sent, QList<StrokeString>{u"."_s});
-        QVERIFY(editor.history.UndoList().isEmpty());
+        // Through the real text area and input method: Reconvert puts the selection into the
+        // composition, and its commit replaces the selection in one record; Delete sends the
+        // Delete key, which the typing record takes.
+        TextAreaUser u;
+        u.setText(u"漢字です"_s, 0, 2);
+        u.app.editCommands().runEditCommand(u"Reconvert"_s);
+        QCOMPARE(u.area->inputMethod().compositionText(), u"漢字"_s);
+        QCOMPARE(u.text(), u"です"_s);
+        QVERIFY(u.records().isEmpty());
+        u.enter();
+        QCOMPARE(u.text(), u"漢字です"_s);
+        QCOMPARE(u.records(), QStringList{u"%1|0|漢字|漢字"_s.arg(int(u'漢'))});
+        PlainTextEditText(u.area).setSelection(2, 1);
+        u.app.editCommands().runEditCommand(u"Delete"_s);
+        QCOMPARE(u.text(), u"漢字す"_s);
+        QCOMPARE(u.records().last(), u"127|2|で|"_s);
+        u.undo();
+        u.undo();
+        QCOMPARE(u.text(), u"漢字です"_s);
     }
 
     void submenuItemsAndUnknownIndexesRunNothing()
@@ -262,5 +276,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(TestEditCommands)
+QTEST_MAIN(TestEditCommands)
 #include "test_editcommands.moc"

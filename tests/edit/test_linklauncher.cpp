@@ -2,6 +2,7 @@
 #include "edit/linklauncher.h"
 #include "edit/wwwkey.h"
 #include "input/keypress.h"
+#include "support/recordingclipboard.h"
 #include "support/recordinglinkdesktop.h"
 #include "support/scratchkeyboard.h"
 
@@ -19,14 +20,16 @@ const QString kWholeText = u"the whole text"_s;
 struct Launcher
 {
     RecordingLinkDesktop desktop;
-    LinkLauncher launcher{desktop, [] { return kFolder; }, [] { return kWholeText; }};
+    RecordingClipboard clipboard;
+    LinkLauncher launcher{desktop, clipboard, [] { return kFolder; }, [] { return kWholeText; }};
 };
 
 // The keyboard with its "www" key; the window opener counts.
 struct WwwFixture : ScratchKeyboard
 {
     RecordingLinkDesktop desktop;
-    LinkLauncher launcher{desktop, [this] { return keyboard.state().ProgramFolder; },
+    RecordingClipboard clipboard;
+    LinkLauncher launcher{desktop, clipboard, [this] { return keyboard.state().ProgramFolder; },
                           [] { return kWholeText; }};
     int windowsOpened = 0;
     WwwKey key{settings,
@@ -95,7 +98,7 @@ private Q_SLOTS:
         QCOMPARE(l.desktop.started[0].program, kCompanion);
         QCOMPARE(l.desktop.started[0].arguments, QStringList{argument});
         QVERIFY(l.desktop.opened.isEmpty());
-        QVERIFY(l.desktop.clipboard.isEmpty());
+        QVERIFY(l.clipboard.log.isEmpty());
     }
 
     void emptyEntryLaunchesNothing()
@@ -114,7 +117,7 @@ private Q_SLOTS:
         l.launcher.linksClicked(12, u"G\x1Dhttps://g/?q=\x1Dp="_s, u"sel"_s);
 
         QCOMPARE(l.desktop.started.size(), 1);
-        QCOMPARE(l.desktop.clipboard, QStringList{kWholeText});
+        QCOMPARE(l.clipboard.log, QStringList{u"set "_s + kWholeText});
         QCOMPARE(l.desktop.opened, QStringList{u"https://g/?q=sel"_s});
     }
 

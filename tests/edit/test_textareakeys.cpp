@@ -43,8 +43,8 @@ private Q_SLOTS:
         QTest::newRow("text the input method commits is one run")
             << u""_s << -1 << 0 << u"D229 U78 D229 D229 P26085 P26412 P35486 U13"_s
             << QStringList{u"26085|0||日本語"_s} << u"日本語"_s;
-        QTest::newRow("a left arrow between key-down and key-up discards the run")
-            << u""_s << -1 << 0 << u"D65 P97 D37 U65 U37"_s << QStringList{} << u"a"_s;
+        QTest::newRow("a left arrow between key-down and key-up records the run so far")
+            << u""_s << -1 << 0 << u"D65 P97 D37 U65 U37"_s << QStringList{u"97|0||a"_s} << u"a"_s;
         QTest::newRow("Back Space inside a typing run is a record of its own")
             << u""_s << -1 << 0 << u"D65 P97 D8 P8 U65 U8"_s
             << QStringList{u"97|0||a"_s, u"8|1||a"_s} << u""_s;

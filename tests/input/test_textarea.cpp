@@ -6,6 +6,7 @@
 #include "platform/keysender.h"
 #include "platform/virtualkey.h"
 #include "support/fakeconverter.h"
+#include "support/textareauser.h"
 #include "widgets/textarea.h"
 
 #include <QTest>
@@ -198,24 +199,29 @@ void TestTextArea::candidateClickChooses()
 
 void TestTextArea::mousePressCommits()
 {
-    Fixture f;
-    f.area.show();
-    f.type({K, A});
-    f.handler.log.clear();
-    QTest::mouseClick(f.area.viewport(), Qt::LeftButton, {}, QPoint(5, 5));
-    QCOMPARE(f.area.toPlainText(), u"か"_s);
-    QCOMPARE(f.handler.log, QStringList{u"press か"_s});
-    QVERIFY(!f.area.inputMethod().hasComposition());
+    TextAreaUser u;
+    u.setText(u"xy"_s, 1);
+    u.type(u"ka"_s);
+    u.clickAt(0);
+    QCOMPARE(u.text(), u"xかy"_s);
+    QVERIFY(!u.area->inputMethod().hasComposition());
+    QCOMPARE(u.records(), QStringList{u"%1|1||か"_s.arg(int(u'か'))});
+    u.undo();
+    QCOMPARE(u.text(), u"xy"_s);
 }
 
 void TestTextArea::keyWithoutMeaningCommitsBeforeItsKeyDown()
 {
-    Fixture f;
-    f.type({K, A});
-    f.handler.log.clear();
-    f.type({vk::Tab});
-    QCOMPARE(f.handler.log, (QStringList{u"press か"_s, u"down 9"_s, u"press 9"_s, u"up 9"_s}));
-    QCOMPARE(f.area.toPlainText(), u"か\t"_s);
+    TextAreaUser u;
+    u.type(u"ka"_s);
+    u.tap(Qt::Key_Tab, {}, u"\t"_s);
+    QCOMPARE(u.text(), u"か\t"_s);
+    // The commit is an edit of its own, before the key's.
+    QCOMPARE(u.records(), (QStringList{u"%1|0||か"_s.arg(int(u'か')), u"9|1||\t"_s}));
+    u.undo();
+    QCOMPARE(u.text(), u"か"_s);
+    u.undo();
+    QCOMPARE(u.text(), QString());
 }
 
 void TestTextArea::unavailableConverterKeepsReading()

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "edit/clipboard.h"
+#include "platform/clipboard.h"
 
 #include <QStringList>
 

@@ -27,6 +27,7 @@ public:
     }
     int inputMode() const override { return inner_.inputMode(); }
     void setInputMode(int mode) override { inner_.setInputMode(mode); }
+    void reconvert(const QString &text) override { inner_.reconvert(text); }
 
     // Every character entered (code-page-932 bytes) with its mode, in order.
     const QList<QPair<QByteArray, int>> &entered() const { return entered_; }
@@ -45,6 +46,7 @@ public:
     bool setCompositionString(const QByteArray &) override { return false; }
     int inputMode() const override { return mode_; }
     void setInputMode(int mode) override { mode_ = mode; }
+    void reconvert(const QString &) override {}
 
 private:
     int mode_ = 4;

@@ -8,7 +8,7 @@
 
 namespace pelisato {
 
-// A link desktop that records programs started, addresses opened and clipboard texts; whether
+// A link desktop that records programs started and addresses opened; whether
 // a program starts is scripted.
 class RecordingLinkDesktop final : public LinkDesktop
 {
@@ -22,7 +22,6 @@ public:
     bool programsStart = true;
     QList<Start> started;
     QStringList opened; // each URL as QUrl::toString() gives it
-    QStringList clipboard;
 
     bool startProgram(const QString &program, const QStringList &arguments) override
     {
@@ -34,7 +33,6 @@ public:
         opened.append(url.toString());
         return true;
     }
-    void setClipboardText(const QString &text) override { clipboard.append(text); }
 };
 
 } // namespace pelisato

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "edit/clipboard.h"
+#include "platform/clipboard.h"
 
 #include <QClipboard>
 #include <QGuiApplication>

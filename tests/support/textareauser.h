@@ -1,0 +1,132 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "edit/plaintextedittext.h"
+#include "ime/inputmethod.h"
+#include "support/fakeconverter.h"
+#include "widgets/keyboardapp.h"
+#include "widgets/textarea.h"
+
+#include <QCoreApplication>
+#include <QKeyEvent>
+#include <QTest>
+
+#include <utility>
+
+namespace pelisato {
+
+// The keyboard after start-up, used as a person uses it: real key events sent to its text
+// area (the modifier keys held around a key, auto-repeat as a keyboard reports it) and mouse
+// clicks; the text area converts with a scripted converter.
+class TextAreaUser
+{
+public:
+    TextAreaUser()
+    {
+        app.start(QStringLiteral("/"));
+        converter.addWord(QStringLiteral("かな"), {QStringLiteral("仮名"), QStringLiteral("カナ")});
+        converter.addWord(QStringLiteral("かんじ"),
+                          {QStringLiteral("漢字"), QStringLiteral("感じ")});
+        converter.addSplit(QStringLiteral("かなかんじ"),
+                           {QStringLiteral("かな"), QStringLiteral("かんじ")});
+        area->setConverter(&converter);
+    }
+
+    // The text as the document holds it, the composition left out.
+    QString text() const { return PlainTextEditText(area).text(); }
+    QString selectedText() const { return PlainTextEditText(area).selectedText(); }
+
+    // Sets the text and selects length characters from start.
+    void setText(const QString &text, int start, int length = 0)
+    {
+        area->setPlainText(text);
+        PlainTextEditText(area).setSelection(start, length);
+    }
+
+    void key(QEvent::Type type, int qtKey, Qt::KeyboardModifiers modifiers, const QString &text,
+             bool autoRepeat = false)
+    {
+        QKeyEvent event(type, qtKey, modifiers, text, autoRepeat);
+        QCoreApplication::sendEvent(area, &event);
+    }
+
+    // Presses and releases qtKey, the modifier keys held around it as a keyboard reports them.
+    void tap(int qtKey, Qt::KeyboardModifiers modifiers = {}, const QString &text = {})
+    {
+        static constexpr std::pair<Qt::KeyboardModifier, int> modifierKeys[] = {
+            {Qt::ShiftModifier, Qt::Key_Shift},
+            {Qt::ControlModifier, Qt::Key_Control},
+            {Qt::AltModifier, Qt::Key_Alt}};
+        Qt::KeyboardModifiers held;
+        for (const auto &[modifier, modifierKey] : modifierKeys) {
+            if (modifiers.testFlag(modifier)) {
+                held |= modifier;
+                key(QEvent::KeyPress, modifierKey, held, {});
+            }
+        }
+        key(QEvent::KeyPress, qtKey, modifiers, text);
+        key(QEvent::KeyRelease, qtKey, modifiers, text);
+        for (const auto &[modifier, modifierKey] : modifierKeys) {
+            if (modifiers.testFlag(modifier)) {
+                held &= ~modifier;
+                key(QEvent::KeyRelease, modifierKey, held, {});
+            }
+        }
+    }
+
+    // Types lower-case letters and a few signs, one key each.
+    void type(const QString &keys)
+    {
+        for (QChar c : keys) {
+            if (c.isLetter())
+                tap(Qt::Key_A + (c.unicode() - u'a'), {}, QString(c));
+            else
+                tap(c.unicode(), {}, QString(c));
+        }
+    }
+
+    void enter() { tap(Qt::Key_Return, {}, QStringLiteral("\r")); }
+    void undo() { tap(Qt::Key_Z, Qt::ControlModifier, QStringLiteral("\x1a")); }
+    void redo() { tap(Qt::Key_Y, Qt::ControlModifier, QStringLiteral("\x19")); }
+
+    // Holds qtKey down through repeats auto-repeated presses, each after a repeated release.
+    void hold(int qtKey, const QString &text, int repeats)
+    {
+        key(QEvent::KeyPress, qtKey, {}, text);
+        for (int i = 0; i < repeats; ++i) {
+            key(QEvent::KeyRelease, qtKey, {}, text, true);
+            key(QEvent::KeyPress, qtKey, {}, text, true);
+        }
+        key(QEvent::KeyRelease, qtKey, {}, text);
+    }
+
+    // A left click in the text area at the viewport's point at.
+    void click(QPoint at, Qt::KeyboardModifiers modifiers = {})
+    {
+        QTest::mouseClick(area->viewport(), Qt::LeftButton, modifiers, at);
+    }
+
+    // A left click that puts the caret at position.
+    void clickAt(int position)
+    {
+        QTextCursor cursor(area->document());
+        cursor.setPosition(position);
+        click(area->cursorRect(cursor).center());
+    }
+
+    // The records of the history as "kind|start|removed|inserted".
+    QStringList records()
+    {
+        QStringList out;
+        for (const EditRecord &r : app.history().UndoList())
+            out.append(
+                QStringLiteral("%1|%2|%3|%4").arg(r.Kind).arg(r.Start).arg(r.Removed, r.Inserted));
+        return out;
+    }
+
+    FakeConverter converter; // outlives the text area's input method
+    KeyboardApp app;
+    TextArea *area = app.window().textArea();
+};
+
+} // namespace pelisato
