@@ -37,7 +37,7 @@ struct Fixture
     UndoHistory history;
     RecordingOutput output;
     RecordingLinkDesktop desktop;
-    LinkLauncher links{desktop, [this] { return program.path() + u'/'; },
+    LinkLauncher links{desktop, clipboard, [this] { return program.path() + u'/'; },
                        [this] { return area.toPlainText(); }};
     int windowsOpened = 0;
     EditFeatures features{{.textArea = &area,
