@@ -19,6 +19,10 @@ e2e_start_x
 e2e_start_bus
 
 socket=pelisato-e2e
+# The pointer starts outside weston's window, so that weston sees it enter: while the pointer is
+# already inside when the window maps, weston's own pointer stays in its top left corner, and
+# every click lands there, on its terminal launcher.
+xdotool mousemove 1000 700
 weston --backend=x11-backend.so --use-pixman --no-config --width=800 --height=600 --idle-time=0 \
     --socket=$socket >"$E2E_DIR/weston.log" 2>&1 &
 E2E_PIDS+=($!)
