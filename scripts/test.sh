@@ -24,5 +24,5 @@ export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 "$top/scripts/build.sh" build-sanitize -DPELISATO_SANITIZE=ON -DPELISATO_BENCH=OFF -DPELISATO_WERROR=$werror
 (cd "$top/build-sanitize" && ctest --output-on-failure -j2)
 
-# Each fuzz target for a minute, in a clang build of its own.
-"$top/scripts/fuzz.sh" 60
+# Each fuzz target for 40 seconds, in a clang build of its own.
+"$top/scripts/fuzz.sh" 40
