@@ -44,6 +44,7 @@ id=io.github.pelisato.Pelisato
 expected=(
     /usr/bin/pelisato
     /usr/bin/pelisato-help
+    /usr/lib/$(dpkg-architecture -qDEB_HOST_MULTIARCH)/pelisato/pelisato-typing.so
     /usr/share/applications/$id.desktop
     /usr/share/icons/hicolor/scalable/apps/$id.svg
     /usr/share/icons/hicolor/48x48/apps/$id.png
@@ -59,7 +60,7 @@ done
 e2e_log "ok: the package installed ${expected[*]}"
 
 version=$(dpkg-query -W -f='${Version}' pelisato)
-said=$(/usr/bin/pelisato --version) || e2e_fail "pelisato --version failed"
+said=$(/usr/bin/pelisato --version | head -n1) || e2e_fail "pelisato --version failed"
 [[ $said == "pelisato $version" ]] || e2e_fail "pelisato --version says '$said', the package is $version"
 e2e_log "ok: the installed program says '$said'"
 
