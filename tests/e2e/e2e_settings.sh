@@ -20,9 +20,9 @@ mkdir -p "$app"
 cp "$program" "$app/pelisato"
 cat >"$app/pelisato-help" <<'HELP'
 #!/bin/sh
-# Stand-in companion: records how many arguments it got and the first one.
-printf '%s' "$#" >"$(dirname "$0")/companion.argc"
+# Stand-in companion: records its first argument, then how many it got (the sign it is done).
 printf '%s' "$1" >"$(dirname "$0")/companion.arg"
+printf '%s' "$#" >"$(dirname "$0")/companion.argc"
 HELP
 chmod +x "$app/pelisato-help"
 printf 'いろは\r\nお元気で' | iconv -f UTF-8 -t CP932 >"$app/UserDic.ini"
