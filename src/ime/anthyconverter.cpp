@@ -133,15 +133,6 @@ QString narrowLatinLetters(const QString &text)
     return result;
 }
 
-bool holdsKanji(const QString &text)
-{
-    for (const QChar c : text) {
-        if (c.script() == QChar::Script_Han)
-            return true;
-    }
-    return false;
-}
-
 // A text Anthy gives through get(buffer, size), which tells the length with no buffer.
 template <typename Get> QString anthyText(Get get)
 {

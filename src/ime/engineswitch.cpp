@@ -10,19 +10,6 @@ namespace pelisato {
 
 using namespace Qt::StringLiterals;
 
-namespace {
-
-bool holdsKanji(const QString &text)
-{
-    for (const QChar c : text) {
-        if (c.script() == QChar::Script_Han)
-            return true;
-    }
-    return false;
-}
-
-} // namespace
-
 EngineSwitch::EngineSwitch(Engine engine, MozcHelper::Program mozc, ConverterFactory anthy,
                            QObject *parent)
     : QObject(parent), engine_(engine), makeAnthy_(std::move(anthy))

@@ -56,4 +56,14 @@ public:
     virtual void commitPrediction(int /*index*/) {}
 };
 
+// Whether text holds kanji: a reconversion, which only Anthy reads back into kana.
+inline bool holdsKanji(const QString &text)
+{
+    for (const QChar c : text) {
+        if (c.script() == QChar::Script_Han)
+            return true;
+    }
+    return false;
+}
+
 } // namespace pelisato

@@ -22,6 +22,8 @@ using SendStatus = TextSender::Status; // Xlib defines Status as a macro
 #include <X11/extensions/XTest.h>
 #include <X11/keysym.h>
 
+#include "platform/x11properties.h"
+
 namespace pelisato {
 
 namespace {
@@ -41,31 +43,6 @@ constexpr auto pingTimeout = 3000ms;
 constexpr auto pressSettleTime = 300ms;
 constexpr auto pressSettleTimePerKey = 4ms;
 constexpr auto pollInterval = 10ms;
-
-Atom atom(Display *display, const char *name)
-{
-    return XInternAtom(display, name, False);
-}
-
-// The 32-bit items of a window's property, empty when it has none.
-std::vector<unsigned long> propertyItems(Display *display, Window window, Atom property, Atom type)
-{
-    Atom actualType = 0;
-    int format = 0;
-    unsigned long count = 0;
-    unsigned long after = 0;
-    unsigned char *data = nullptr;
-    std::vector<unsigned long> items;
-    if (XGetWindowProperty(display, window, property, 0, 4096, False, type, &actualType, &format,
-                           &count, &after, &data) == Success &&
-        data && format == 32) {
-        const auto *values = reinterpret_cast<const unsigned long *>(data);
-        items.assign(values, values + count);
-    }
-    if (data)
-        XFree(data);
-    return items;
-}
 
 // A connection of the typing's own, closed however the typing ends; with it end the events
 // it selected.
@@ -141,7 +118,7 @@ public:
     SpareKeyMapping(Display *display, const std::vector<KeyCode> &spares,
                     const QList<std::uint32_t> &keysyms)
         : display_(display), spares_(spares.begin(), spares.begin() + keysyms.size()),
-          property_(atom(display, spareKeysProperty))
+          property_(x11Atom(display, spareKeysProperty))
     {
         // A batch of line breaks alone needs no spare key.
         if (spares_.empty()) {
@@ -182,9 +159,9 @@ class Typing
 public:
     Typing(Display *display, WindowId target, const std::atomic_bool &cancelled)
         : display_(display), root_(DefaultRootWindow(display)), target_(target),
-          cancelled_(cancelled), activeAtom_(atom(display, "_NET_ACTIVE_WINDOW")),
-          protocolsAtom_(atom(display, "WM_PROTOCOLS")), pingAtom_(atom(display, "_NET_WM_PING")),
-          escape_(XKeysymToKeycode(display, XK_Escape))
+          cancelled_(cancelled), activeAtom_(x11Atom(display, "_NET_ACTIVE_WINDOW")),
+          protocolsAtom_(x11Atom(display, "WM_PROTOCOLS")),
+          pingAtom_(x11Atom(display, "_NET_WM_PING")), escape_(XKeysymToKeycode(display, XK_Escape))
     {
     }
 
@@ -212,7 +189,7 @@ DesktopNow Typing::now() const
 {
     DesktopNow now;
     const std::vector<unsigned long> active =
-        propertyItems(display_, root_, activeAtom_, XA_WINDOW);
+        x11PropertyItems(display_, root_, activeAtom_, XA_WINDOW);
     now.active = active.empty() ? 0 : WindowId(active.front());
     // The window manager moves the keyboard focus before it names the new active window: the
     // target counts as active only while the focus is also in it.
@@ -412,9 +389,9 @@ void X11TextSender::restoreSpareKeys(const QByteArray &displayName)
     Display *display = connection.display;
     if (!display)
         return;
-    const Atom property = atom(display, spareKeysProperty);
+    const Atom property = x11Atom(display, spareKeysProperty);
     const std::vector<unsigned long> items =
-        propertyItems(display, DefaultRootWindow(display), property, XA_CARDINAL);
+        x11PropertyItems(display, DefaultRootWindow(display), property, XA_CARDINAL);
     if (items.size() < 2)
         return;
     std::vector<KeyCode> spares;

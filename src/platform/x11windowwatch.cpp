@@ -16,34 +16,11 @@
 #include <X11/Xlib.h>
 #include <xcb/xproto.h>
 
+#include "platform/x11properties.h"
+
 namespace pelisato {
 
 namespace {
-
-Atom atom(Display *display, const char *name)
-{
-    return XInternAtom(display, name, False);
-}
-
-// The 32-bit items of a window's property, empty when it has none.
-std::vector<unsigned long> propertyItems(Display *display, Window window, Atom property, Atom type)
-{
-    Atom actualType = 0;
-    int format = 0;
-    unsigned long count = 0;
-    unsigned long after = 0;
-    unsigned char *data = nullptr;
-    std::vector<unsigned long> items;
-    if (XGetWindowProperty(display, window, property, 0, 4096, False, type, &actualType, &format,
-                           &count, &after, &data) == Success &&
-        data && format == 32) {
-        const auto *values = reinterpret_cast<const unsigned long *>(data);
-        items.assign(values, values + count);
-    }
-    if (data)
-        XFree(data);
-    return items;
-}
 
 bool isOwnWindow(WindowId window)
 {
@@ -68,7 +45,7 @@ std::unique_ptr<X11WindowWatch> X11WindowWatch::create()
 
 X11WindowWatch::X11WindowWatch(_XDisplay *display)
     : display_(display), root_(DefaultRootWindow(display)),
-      activeAtom_(atom(display, "_NET_ACTIVE_WINDOW")), previous_(isOwnWindow)
+      activeAtom_(x11Atom(display, "_NET_ACTIVE_WINDOW")), previous_(isOwnWindow)
 {
     // Other clients' event masks are their own; this adds property changes to the program's.
     XWindowAttributes attributes{};
@@ -100,19 +77,21 @@ bool X11WindowWatch::nativeEventFilter(const QByteArray &eventType, void *messag
 
 WindowId X11WindowWatch::activeWindow() const
 {
-    const std::vector<unsigned long> items = propertyItems(display_, root_, activeAtom_, XA_WINDOW);
+    const std::vector<unsigned long> items =
+        x11PropertyItems(display_, root_, activeAtom_, XA_WINDOW);
     return items.empty() ? 0 : WindowId(items.front());
 }
 
 QList<WindowId> X11WindowWatch::normalClients() const
 {
-    const Atom typeAtom = atom(display_, "_NET_WM_WINDOW_TYPE");
-    const Atom normal = atom(display_, "_NET_WM_WINDOW_TYPE_NORMAL");
-    const Atom dialog = atom(display_, "_NET_WM_WINDOW_TYPE_DIALOG");
+    const Atom typeAtom = x11Atom(display_, "_NET_WM_WINDOW_TYPE");
+    const Atom normal = x11Atom(display_, "_NET_WM_WINDOW_TYPE_NORMAL");
+    const Atom dialog = x11Atom(display_, "_NET_WM_WINDOW_TYPE_DIALOG");
     QList<WindowId> clients;
-    for (const unsigned long window :
-         propertyItems(display_, root_, atom(display_, "_NET_CLIENT_LIST_STACKING"), XA_WINDOW)) {
-        const std::vector<unsigned long> types = propertyItems(display_, window, typeAtom, XA_ATOM);
+    for (const unsigned long window : x11PropertyItems(
+             display_, root_, x11Atom(display_, "_NET_CLIENT_LIST_STACKING"), XA_WINDOW)) {
+        const std::vector<unsigned long> types =
+            x11PropertyItems(display_, window, typeAtom, XA_ATOM);
         if (types.empty() || types.front() == normal || types.front() == dialog)
             clients.append(WindowId(window));
     }
@@ -132,7 +111,7 @@ QByteArray X11WindowWatch::displayName() const
 bool X11WindowWatch::spareKeysLeftMapped() const
 {
     const std::vector<unsigned long> items =
-        propertyItems(display_, root_, atom(display_, spareKeysProperty), XA_CARDINAL);
+        x11PropertyItems(display_, root_, x11Atom(display_, spareKeysProperty), XA_CARDINAL);
     if (items.size() < 2)
         return false;
     // A run that is still sending (this one among them) restores the map itself.
