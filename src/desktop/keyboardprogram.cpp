@@ -2,6 +2,7 @@
 #include "desktop/keyboardprogram.h"
 
 #include "desktop/accessibility.h"
+#include "desktop/afterfirstframe.h"
 #include "desktop/commandline.h"
 #include "desktop/converternotice.h"
 #include "desktop/fixedsizeguard.h"
@@ -13,43 +14,10 @@
 #include "widgets/textarea.h"
 
 #include <QApplication>
-#include <QEvent>
-#include <QTimer>
 
 namespace pelisato {
 
 using namespace Qt::StringLiterals;
-
-namespace {
-
-// Calls back once, from the event loop, after watched has painted for the first time.
-class FirstFrameWatch final : public QObject
-{
-public:
-    FirstFrameWatch(QWidget &watched, std::function<void()> then)
-        : QObject(&watched), then_(std::move(then))
-    {
-        watched.installEventFilter(this);
-    }
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        if (event->type() == QEvent::Paint) {
-            watched->removeEventFilter(this);
-            QTimer::singleShot(0, this, [this] {
-                then_();
-                deleteLater();
-            });
-        }
-        return false;
-    }
-
-private:
-    std::function<void()> then_;
-};
-
-} // namespace
 
 KeyboardProgram::KeyboardProgram(const CommandLine &commandLine) : commandLine_(commandLine) {}
 
@@ -101,7 +69,7 @@ KeyboardProgram::startConverter(QWidget &window, TextArea &textArea, ConverterNo
     });
     // Mozc's helper starts once the window has drawn its first frame; Anthy converts until
     // it is ready.
-    new FirstFrameWatch(window, [engines] { engines->startMozc(); });
+    runAfterFirstFrame(window, [engines] { engines->startMozc(); });
     return converter;
 }
 

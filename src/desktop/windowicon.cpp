@@ -1,14 +1,14 @@
 // SPDX-License-Identifier: MIT
 #include "desktop/windowicon.h"
 
+#include "desktop/afterfirstframe.h"
+
 #include <QDir>
-#include <QEvent>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QWidget>
 
 #include <algorithm>
-#include <functional>
 
 namespace pelisato {
 
@@ -29,36 +29,6 @@ bool isInstalled(const QString &executableFolder)
     });
 }
 
-// Runs a function once, after the watched window's first painting has reached the screen.
-class AfterFirstFrame final : public QObject
-{
-public:
-    AfterFirstFrame(QWidget &window, std::function<void()> run)
-        : QObject(&window), run_(std::move(run))
-    {
-        window.installEventFilter(this);
-    }
-
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        if (event->type() == QEvent::Paint) {
-            watched->removeEventFilter(this);
-            // Queued: the painting is flushed to the screen before this runs.
-            QMetaObject::invokeMethod(
-                this,
-                [this] {
-                    run_();
-                    deleteLater();
-                },
-                Qt::QueuedConnection);
-        }
-        return false;
-    }
-
-private:
-    std::function<void()> run_;
-};
-
 } // namespace
 
 QIcon builtInWindowIcon()
@@ -72,7 +42,7 @@ QIcon builtInWindowIcon()
 
 void setUpWindowIcon(QWidget &window, const QString &executableFolder)
 {
-    new AfterFirstFrame(window, [executableFolder] {
+    runAfterFirstFrame(window, [executableFolder] {
         const QIcon builtIn = builtInWindowIcon();
         QGuiApplication::setWindowIcon(
             isInstalled(executableFolder) ? QIcon::fromTheme(iconName, builtIn) : builtIn);
