@@ -3,6 +3,7 @@
 
 #include "ime/anthyconverter.h"
 #include "ime/converterfactory.h"
+#include "ime/punctuationguard.h"
 #include "support/fakeconverter.h"
 #include "text/kanaconvert.h"
 
@@ -10,11 +11,9 @@ namespace pelisato::effort {
 
 namespace {
 
-// Punctuation bounds the segments of a conversion and never reaches the engine.
-bool isPunctuation(QChar c)
-{
-    return c.isPunct() && c != u'ー';
-}
+// Punctuation bounds the segments of a conversion and never reaches the engine, as in the
+// converter stack the text area uses.
+constexpr auto isPunctuation = &PunctuationGuard::isPunctuation;
 
 // The text cut into runs of punctuation and runs of everything else.
 QStringList runs(const QString &text)
