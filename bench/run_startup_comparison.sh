@@ -65,12 +65,14 @@ measure() {
 }
 
 # instructions NAME IDLE_MS: the instructions NAME's program ran to its first frame and IDLE_MS
-# after it.
+# after it. The count is dumped just before the program is stopped: how a program exits on
+# SIGTERM (an orderly close, or none at all) is no part of its start.
 instructions() {
     local out=$E2E_DIR/callgrind.$1.$2
     FIRST_FRAME_IDLE_MS=$2 FIRST_FRAME_TIMEOUT_S=300 \
+        FIRST_FRAME_BEFORE_STOP="callgrind_control --dump" \
         probe "$1" valgrind --tool=callgrind --callgrind-out-file="$out" >/dev/null 2>&1
-    sed -n 's/^summary: *//p; s/^totals: *//p' "$out" | head -n1
+    sed -n 's/^summary: *//p; s/^totals: *//p' "$out.1" | head -n1
 }
 
 median() { sort -n | awk '{v[NR] = $1} END {print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2}'; }

@@ -11,7 +11,9 @@
 // until then, which a busy machine disturbs less than the times on the clock. Exits 1 with a
 // message on any failure or when no frame came within 10 s.
 // FIRST_FRAME_IDLE_MS and FIRST_FRAME_TIMEOUT_S change the half second and the 10 s (a program
-// under valgrind needs more of both).
+// under valgrind needs more of both). FIRST_FRAME_BEFORE_STOP names a command that is run with
+// the program's process id as its last argument just before the program is stopped (say
+// "callgrind_control --dump", so that a count ends there and leaves out how the program exits).
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
@@ -20,6 +22,7 @@
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <string>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <thread>
@@ -137,6 +140,11 @@ int main(int argc, char *argv[])
     }
 
     std::this_thread::sleep_for(std::chrono::milliseconds(idleMs));
+    if (const char *beforeStop = std::getenv("FIRST_FRAME_BEFORE_STOP"); beforeStop && *beforeStop) {
+        const std::string command = std::string(beforeStop) + ' ' + std::to_string(child);
+        if (std::system(command.c_str()) != 0)
+            std::fprintf(stderr, "bench_first_frame: '%s' failed\n", command.c_str());
+    }
     kill(child, SIGTERM);
     int status = 0;
     rusage usage{};

@@ -6,6 +6,8 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QImageReader>
+#include <QPixmap>
 #include <QWidget>
 
 #include <algorithm>
@@ -35,8 +37,12 @@ QIcon builtInWindowIcon()
 {
     QIcon icon;
     const QDir folder(builtInFolder);
-    for (const QString &png : folder.entryList(QDir::Files))
-        icon.addFile(folder.filePath(png));
+    for (const QString &png : folder.entryList(QDir::Files)) {
+        // Read as PNG by name: a reader left to guess loads every image format plugin to ask it.
+        QImageReader reader(folder.filePath(png), "png");
+        reader.setAutoDetectImageFormat(false);
+        icon.addPixmap(QPixmap::fromImage(reader.read()));
+    }
     return icon;
 }
 

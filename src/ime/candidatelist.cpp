@@ -66,6 +66,7 @@ void CandidateList::measure()
     // The widest candidate of any page keeps the width steady while paging; measured once per
     // list, since measuring 70 candidates at every page would cost more than the page itself.
     const QFontMetrics metrics = fontMetrics();
+    measured_ = true;
     textWidth_ = 0;
     for (const QString &candidate : std::as_const(candidates_))
         textWidth_ = qMax(textWidth_, metrics.horizontalAdvance(candidate));
@@ -80,9 +81,14 @@ void CandidateList::measure()
 void CandidateList::changeEvent(QEvent *event)
 {
     QWidget::changeEvent(event);
+    // A hidden list is measured when it is next filled or shown: measuring costs the start-up a
+    // font's metrics that the first frame does not need.
     if (event->type() == QEvent::FontChange) {
-        measure();
-        resize(sizeHint());
+        measured_ = false;
+        if (isVisible()) {
+            measure();
+            resize(sizeHint());
+        }
     }
 }
 
@@ -145,6 +151,8 @@ void CandidateList::showAt(const QPoint &position)
 
 void CandidateList::showUnder(const QRect &segment)
 {
+    if (!measured_)
+        measure();
     resize(sizeHint());
     QScreen *screen = QGuiApplication::screenAt(segment.center());
     if (!screen)

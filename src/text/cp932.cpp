@@ -140,13 +140,13 @@ QString textOfUtf16Le(const QByteArray &output, qsizetype byteCount)
 
 // The text of bytes; strict gives nothing at the first byte that starts no character (or a lone
 // lead byte at the end), lossy puts U+FFFD there and goes on with the next byte.
-std::optional<QString> decode(const QByteArray &bytes, bool lossy)
+std::optional<QString> decode(const QByteArray &bytes, bool lossy, const IconvHandle &converter)
 {
     if (bytes.isEmpty())
         return QString();
-    IconvHandle converter("UTF-16LE", charsetName);
     if (!converter.isValid())
         return lossy ? std::optional<QString>(QString()) : std::nullopt;
+    iconv(converter.get(), nullptr, nullptr, nullptr, nullptr); // a shared one may hold a state
     // Every code page 932 character, and every U+FFFD put in, takes at most one UTF-16 unit per
     // input byte.
     QByteArray output(bytes.size() * 2, Qt::Uninitialized);
@@ -170,6 +170,12 @@ std::optional<QString> decode(const QByteArray &bytes, bool lossy)
     if (!lossy && inLeft != 0)
         return std::nullopt;
     return textOfUtf16Le(output, output.size() - static_cast<qsizetype>(outLeft));
+}
+
+std::optional<QString> decode(const QByteArray &bytes, bool lossy)
+{
+    const IconvHandle converter("UTF-16LE", charsetName);
+    return decode(bytes, lossy, converter);
 }
 
 } // namespace
@@ -214,8 +220,13 @@ QString Cp932Char(int code)
         bytes.append(static_cast<char>(pattern >> 8));
         bytes.append(static_cast<char>(pattern & 0xFF));
     }
+    // One decoder for the whole process: the key faces ask for a character each at start-up,
+    // and opening a converter costs more than the conversion.
+    static std::mutex decoderMutex;
+    static const IconvHandle decoder("UTF-16LE", charsetName);
+    const std::lock_guard lock(decoderMutex);
     // Two bytes that are not one double-byte character (0xA140 is "｡@") name no character.
-    const QString text = decodeCp932(bytes).value_or(QString());
+    const QString text = decode(bytes, false, decoder).value_or(QString());
     return text.size() == 1 ? text : QString();
 }
 

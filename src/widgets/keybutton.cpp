@@ -126,12 +126,11 @@ void KeyButton::paintEvent(QPaintEvent *)
     const QColor dark = palette().color(QPalette::Shadow);
     const QColor upperLeft = pressed_ ? dark : light;
     const QColor lowerRight = pressed_ ? light : dark;
-    painter.setPen(upperLeft);
-    painter.drawLine(0, 0, w - 1, 0);
-    painter.drawLine(0, 0, 0, h - 1);
-    painter.setPen(lowerRight);
-    painter.drawLine(w - 1, 0, w - 1, h - 1);
-    painter.drawLine(0, h - 1, w - 1, h - 1);
+    // One-pixel edges as filled rectangles, which cost far less than lines with a pen.
+    painter.fillRect(0, 0, w, 1, upperLeft);
+    painter.fillRect(0, 0, 1, h, upperLeft);
+    painter.fillRect(w - 1, 0, 1, h, lowerRight);
+    painter.fillRect(0, h - 1, w, 1, lowerRight);
 
     painter.setPen(palette().color(QPalette::ButtonText));
     const QRectF caption = captionRect();
