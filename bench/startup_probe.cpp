@@ -140,7 +140,8 @@ int main(int argc, char *argv[])
     }
 
     std::this_thread::sleep_for(std::chrono::milliseconds(idleMs));
-    if (const char *beforeStop = std::getenv("FIRST_FRAME_BEFORE_STOP"); beforeStop && *beforeStop) {
+    if (const char *beforeStop = std::getenv("FIRST_FRAME_BEFORE_STOP");
+        beforeStop && *beforeStop) {
         const std::string command = std::string(beforeStop) + ' ' + std::to_string(child);
         if (std::system(command.c_str()) != 0)
             std::fprintf(stderr, "bench_first_frame: '%s' failed\n", command.c_str());

@@ -83,7 +83,7 @@ private:
 
     QStringList candidates_;
     int current_ = -1;
-    int textWidth_ = 0; // of the widest candidate or the page line
+    int textWidth_ = 0;     // of the widest candidate or the page line
     bool measured_ = false; // textWidth_ is of the current candidates and font
     int pressedPart_ = Nothing;
     int wheelAngle_ = 0; // wheel turned but not yet a whole notch
