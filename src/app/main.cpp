@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "desktop/commandline.h"
+#include "desktop/fontwarmup.h"
 #include "desktop/keyboardprogram.h"
 
 #include <QApplication>
@@ -10,6 +11,8 @@ int main(int argc, char *argv[])
                                             QProcessEnvironment::systemEnvironment());
     if (!commandLine.opensWindow())
         return commandLine.finish();
+    pelisato::FontWarmUp fonts;
     QApplication app(argc, argv);
+    fonts.wait();
     return pelisato::KeyboardProgram(commandLine).run();
 }

@@ -53,23 +53,15 @@ constexpr const char16_t *kPagerFirstDigits[] = {
 };
 // clang-format on
 
-// Empties the CycleList of text's entry; false when text is not registered.
-bool resetCycle(KeyRegistry &registry, const QString &text)
+// The entry of text with its CycleList emptied, or nullptr when text is not registered.
+KeyEntry *resetCycle(KeyRegistry &registry, const QString &text)
 {
     const int position = registry.FindKeyEntry(text);
     if (position < 0)
-        return false;
-    registry.entry(position).CycleList.clear();
-    return true;
-}
-
-bool appendToCycle(KeyRegistry &registry, const QString &text, const QString &element)
-{
-    const int position = registry.FindKeyEntry(text);
-    if (position < 0)
-        return false;
-    registry.entry(position).CycleList.append(element);
-    return true;
+        return nullptr;
+    KeyEntry &entry = registry.entry(position);
+    entry.CycleList.clear();
+    return &entry;
 }
 
 // Member j of row, the members after it cyclically, then member j again.
@@ -100,19 +92,21 @@ void RegisterCycle(KeyRegistry &registry, const QString &text, const QStringList
     const QString katakana = ToKatakana(text);
     const QString halfWidth = ToHalfWidth(text);
 
-    // Every step that finds no entry ends the call; what it added so far stays. There is no
-    // half-width katakana form: "Kｶ" and "Pｱ" get no lists.
-    if (!resetCycle(registry, text) || !resetCycle(registry, katakana) ||
-        !resetCycle(registry, halfWidth))
+    // A form that is not registered ends the call; the forms before it keep their emptied
+    // lists. There is no half-width katakana form: "Kｶ" and "Pｱ" get no lists. Entries never
+    // move, so each form is looked up once.
+    KeyEntry *const textEntry = resetCycle(registry, text);
+    KeyEntry *const katakanaEntry = textEntry ? resetCycle(registry, katakana) : nullptr;
+    KeyEntry *const halfWidthEntry = katakanaEntry ? resetCycle(registry, halfWidth) : nullptr;
+    if (!halfWidthEntry)
         return;
 
     for (const QString &element : elements) {
-        if (!appendToCycle(registry, text, element))
-            return;
-        if (katakana != text && !appendToCycle(registry, katakana, ToKatakana(element)))
-            return;
-        if (halfWidth != text && !appendToCycle(registry, halfWidth, ToHalfWidth(element)))
-            return;
+        textEntry->CycleList.append(element);
+        if (katakana != text)
+            katakanaEntry->CycleList.append(ToKatakana(element));
+        if (halfWidth != text)
+            halfWidthEntry->CycleList.append(ToHalfWidth(element));
     }
 }
 
