@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "desktop/commandline.h"
-#include "desktop/fontwarmup.h"
 #include "desktop/keyboardprogram.h"
+#include "desktop/startupwork.h"
 
 #include <QApplication>
 
@@ -11,8 +11,8 @@ int main(int argc, char *argv[])
                                             QProcessEnvironment::systemEnvironment());
     if (!commandLine.opensWindow())
         return commandLine.finish();
-    pelisato::FontWarmUp fonts;
+    pelisato::StartUpWork work;
     QApplication app(argc, argv);
-    fonts.wait();
-    return pelisato::KeyboardProgram(commandLine).run();
+    work.waitForFonts();
+    return pelisato::KeyboardProgram(commandLine, work).run();
 }

@@ -46,12 +46,19 @@ Keyboard::Keyboard(QObject *parent) : QObject(parent)
         keys_.add(key.id);
 }
 
-void Keyboard::Load(const QString &executableFolder)
+KeyRegistry Keyboard::buildKeyTables()
+{
+    KeyRegistry keys;
+    guarded([&] { registerStrokeTable(keys); });
+    guarded([&] { registerStartupVariants(keys); });
+    guarded([&] { registerPhoneCycles(keys); });
+    return keys;
+}
+
+void Keyboard::Load(const QString &executableFolder, KeyRegistry keyTables)
 {
     guarded([&] { state_.ProgramFolder = programFolderOf(executableFolder); });
-    guarded([&] { registerStrokeTable(state_.keys); });
-    guarded([&] { registerStartupVariants(state_.keys); });
-    guarded([&] { registerPhoneCycles(state_.keys); });
+    state_.keys = std::move(keyTables);
     guarded([&] { labelFixedKeys(); });
     guarded([&] { labelKindButtons(); });
     guarded([&] { keys_.setText({KeyArray::ExKey, 0}, u"ﾞ ﾟ"_s); });

@@ -22,10 +22,14 @@ public:
     KeySet &keys() { return keys_; }
     const KeySet &keys() const { return keys_; }
 
-    // The start-up sequence: fills the tables, labels every fixed key and selects the hiragana
-    // kind. executableFolder is the folder the program runs from. Each statement runs even
-    // when an earlier one failed.
-    void Load(const QString &executableFolder);
+    // The key tables every key press reads: the stroke table, the variants and the phone
+    // cycles. Plain data, so the program may build them on another thread while it starts.
+    static KeyRegistry buildKeyTables();
+
+    // The start-up sequence: takes the key tables, labels every fixed key and selects the
+    // hiragana kind. executableFolder is the folder the program runs from. Each statement runs
+    // even when an earlier one failed.
+    void Load(const QString &executableFolder, KeyRegistry keyTables = buildKeyTables());
 
     // What the window must tell the user once after Load, or empty when all went well.
     QString startupWarning() const { return startupWarning_; }

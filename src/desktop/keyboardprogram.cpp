@@ -6,6 +6,7 @@
 #include "desktop/commandline.h"
 #include "desktop/converternotice.h"
 #include "desktop/fixedsizeguard.h"
+#include "desktop/startupwork.h"
 #include "desktop/windowicon.h"
 #include "ime/engineswitch.h"
 #include "ime/punctuationguard.h"
@@ -19,7 +20,10 @@ namespace pelisato {
 
 using namespace Qt::StringLiterals;
 
-KeyboardProgram::KeyboardProgram(const CommandLine &commandLine) : commandLine_(commandLine) {}
+KeyboardProgram::KeyboardProgram(const CommandLine &commandLine, StartUpWork &work)
+    : commandLine_(commandLine), work_(work)
+{
+}
 
 int KeyboardProgram::run()
 {
@@ -37,7 +41,7 @@ int KeyboardProgram::run()
         startConverter(keyboard.window(), *textArea, *notice);
     new FixedSizeGuard(&keyboard.window());
     announceKeyChanges(keyboard.keyboard().keys(), keyboard.window());
-    keyboard.start(QCoreApplication::applicationDirPath());
+    keyboard.start(QCoreApplication::applicationDirPath(), work_.takeKeyTables());
     const int exitCode = QApplication::exec();
 
     if (commandLine_.printsText()) {

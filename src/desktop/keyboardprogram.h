@@ -9,6 +9,7 @@ namespace pelisato {
 
 class CommandLine;
 class ConverterNotice;
+class StartUpWork;
 class KanaKanjiConverter;
 class TextArea;
 
@@ -19,7 +20,8 @@ class TextArea;
 class KeyboardProgram final
 {
 public:
-    explicit KeyboardProgram(const CommandLine &commandLine);
+    // work is the start-up work begun before the application object, fonts already waited for.
+    KeyboardProgram(const CommandLine &commandLine, StartUpWork &work);
 
     // Runs the keyboard until its window closes; returns the program's exit code. Needs the
     // application object.
@@ -32,6 +34,7 @@ private:
                                                        ConverterNotice &notice);
 
     const CommandLine &commandLine_;
+    StartUpWork &work_;
 };
 
 } // namespace pelisato

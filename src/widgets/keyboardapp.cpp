@@ -72,10 +72,10 @@ KeyboardApp::~KeyboardApp()
     window_.textArea()->removeKeyHandler(&textKeys_);
 }
 
-void KeyboardApp::start(const QString &executableFolder)
+void KeyboardApp::start(const QString &executableFolder, KeyRegistry keyTables)
 {
     editMenu_.buildTagIndex();
-    keyboard_.Load(executableFolder);
+    keyboard_.Load(executableFolder, std::move(keyTables));
     settings_ = SettingsFolder::forProgram(keyboard_.state().ProgramFolder);
     editFeatures_ = std::make_unique<EditFeatures>(EditFeatures::Parts{
         .textArea = window_.textArea(),

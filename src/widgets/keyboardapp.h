@@ -38,8 +38,9 @@ public:
     KeyboardApp();
     ~KeyboardApp();
 
-    // Runs the start-up sequence for the program in executableFolder, then shows the window.
-    void start(const QString &executableFolder);
+    // Runs the start-up sequence for the program in executableFolder with the key tables
+    // given, then shows the window.
+    void start(const QString &executableFolder, KeyRegistry keyTables = Keyboard::buildKeyTables());
 
     Keyboard &keyboard() { return keyboard_; }
     MainWindow &window() { return window_; }
