@@ -4,12 +4,13 @@
 #include "text/cp932.h"
 #include "text/kanaconvert.h"
 
+#include <optional>
+
 namespace pelisato {
 
 QString CodeKey(const QString &text)
 {
     static constexpr char16_t digits[] = u"0123456789ABCDEF";
-    // Written in place: start-up makes a key for every text it registers or looks up.
     QString key(text.size() * 4, Qt::Uninitialized);
     QChar *out = key.data();
     const QStringView view(text);
@@ -25,15 +26,28 @@ QString CodeKey(const QString &text)
     return key;
 }
 
+namespace {
+
+// The packed code key of text, or nothing when a character of text has no code: its code key
+// would be that of "?" (or of another text with "?" in the same place).
+std::optional<std::u16string> packedCodeKey(QStringView text)
+{
+    if (!isCp932Encodable(text))
+        return std::nullopt;
+    // Every unit of an encodable text is a character of its own: no surrogate has a code.
+    std::u16string key(size_t(text.size()), u'\0');
+    for (qsizetype i = 0; i < text.size(); ++i)
+        key[size_t(i)] = char16_t(uint16_t(Cp932Code(text.sliced(i, 1))));
+    return key;
+}
+
+} // namespace
+
 void KeyRegistry::RegisterKey(const QString &text, const StrokeString &strokes, bool asText)
 {
-    // Its code key would be that of "?" (or of another text with "?" in the same place).
-    if (!isCp932Encodable(text))
+    const std::optional<std::u16string> key = packedCodeKey(text);
+    if (!key || !index_.try_emplace(*key, int(table_.size())).second)
         return;
-    const QString key = CodeKey(text);
-    if (index_.contains(key))
-        return;
-    index_.insert(key, int(table_.size()));
     table_.append(KeyEntry{asText, strokes, {}, {}});
 
     const QString katakana = ToKatakana(text);
@@ -47,9 +61,11 @@ void KeyRegistry::RegisterKey(const QString &text, const StrokeString &strokes, 
 int KeyRegistry::FindKeyEntry(const QString &text) const
 {
     // A character code page 932 lacks shares its code key with "?": it has no entry of its own.
-    if (!isCp932Encodable(text))
+    const std::optional<std::u16string> key = packedCodeKey(text);
+    if (!key)
         return -1;
-    return index_.value(CodeKey(text), -1);
+    const auto found = index_.find(*key);
+    return found == index_.end() ? -1 : found->second;
 }
 
 StrokeString KeyRegistry::strokesOf(const QString &text) const

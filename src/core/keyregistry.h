@@ -3,14 +3,17 @@
 
 #include "core/keyentry.h"
 
-#include <QHash>
 #include <QList>
 #include <QString>
 
+#include <string>
+#include <unordered_map>
+
 namespace pelisato {
 
-// The index key of a text: each character's code-page-932 code as four upper-case hex digits
-// ("あ" gives 82A0, "A" 0041, "Kあ" 004B82A0); an unencodable character counts as "?" (003F).
+// The code key of a text, which indexes the key table: each character's code-page-932 code as
+// four upper-case hex digits ("あ" gives 82A0, "A" 0041, "Kあ" 004B82A0); an unencodable
+// character counts as "?" (003F).
 QString CodeKey(const QString &text);
 
 // Every text a key can stand for, with the key strokes that type it and its cycle and variant
@@ -44,7 +47,10 @@ public:
 
 private:
     QList<KeyEntry> table_;
-    QHash<QString, int> index_;
+    // Keyed by the code key packed one unit per character (the character's code) instead of
+    // four hex digits: the same key, and for the short texts of keys built without a heap
+    // allocation, since every key press looks texts up.
+    std::unordered_map<std::u16string, int> index_;
 };
 
 } // namespace pelisato
