@@ -1,0 +1,33 @@
+// SPDX-License-Identifier: MIT
+#include "core/keyboard.h"
+#include "desktop/startupwork.h"
+
+#include <QTest>
+
+using namespace pelisato;
+using namespace Qt::StringLiterals;
+
+class TestStartUpWork : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    // The key tables are built on the start-up thread while the main thread works on; a key
+    // press must find in them exactly what tables built on the main thread hold.
+    void keyTablesFromTheWorkerEqualThoseBuiltHere()
+    {
+        StartUpWork work;
+        const KeyRegistry here = Keyboard::buildKeyTables(); // side by side with the worker
+        work.waitForFonts();
+        const KeyRegistry fromWorker = work.takeKeyTables();
+
+        QVERIFY(here.entryCount() > 0);
+        QCOMPARE(fromWorker.keyTable(), here.keyTable());
+        for (const QString &text :
+             {u"か"_s, u"ｶﾞ"_s, u"Kあ"_s, u"ア"_s, u"ぴゃ"_s, u"x"_s, u"漢"_s, u"😀"_s})
+            QCOMPARE(fromWorker.FindKeyEntry(text), here.FindKeyEntry(text));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestStartUpWork)
+#include "test_startupwork.moc"
