@@ -41,12 +41,21 @@ private:
     iconv_t cd_;
 };
 
-// One encoder for the whole process; a descriptor keeps state, so calls take turns on mutex.
+// One encoder and one decoder for the whole process: opening a converter costs more than most
+// conversions (the key faces decode a character each at start-up). A descriptor keeps state,
+// so calls take turns on its mutex.
 std::mutex encoderMutex;
+std::mutex decoderMutex;
 
 IconvHandle &encoder()
 {
     static IconvHandle converter(charsetName, "UTF-16LE");
+    return converter;
+}
+
+IconvHandle &decoder()
+{
+    static IconvHandle converter("UTF-16LE", charsetName);
     return converter;
 }
 
@@ -140,10 +149,12 @@ QString textOfUtf16Le(const QByteArray &output, qsizetype byteCount)
 
 // The text of bytes; strict gives nothing at the first byte that starts no character (or a lone
 // lead byte at the end), lossy puts U+FFFD there and goes on with the next byte.
-std::optional<QString> decode(const QByteArray &bytes, bool lossy, const IconvHandle &converter)
+std::optional<QString> decode(const QByteArray &bytes, bool lossy)
 {
     if (bytes.isEmpty())
         return QString();
+    const std::lock_guard lock(decoderMutex);
+    const IconvHandle &converter = decoder();
     if (!converter.isValid())
         return lossy ? std::optional<QString>(QString()) : std::nullopt;
     iconv(converter.get(), nullptr, nullptr, nullptr, nullptr); // a shared one may hold a state
@@ -170,12 +181,6 @@ std::optional<QString> decode(const QByteArray &bytes, bool lossy, const IconvHa
     if (!lossy && inLeft != 0)
         return std::nullopt;
     return textOfUtf16Le(output, output.size() - static_cast<qsizetype>(outLeft));
-}
-
-std::optional<QString> decode(const QByteArray &bytes, bool lossy)
-{
-    const IconvHandle converter("UTF-16LE", charsetName);
-    return decode(bytes, lossy, converter);
 }
 
 } // namespace
@@ -220,13 +225,8 @@ QString Cp932Char(int code)
         bytes.append(static_cast<char>(pattern >> 8));
         bytes.append(static_cast<char>(pattern & 0xFF));
     }
-    // One decoder for the whole process: the key faces ask for a character each at start-up,
-    // and opening a converter costs more than the conversion.
-    static std::mutex decoderMutex;
-    static const IconvHandle decoder("UTF-16LE", charsetName);
-    const std::lock_guard lock(decoderMutex);
     // Two bytes that are not one double-byte character (0xA140 is "｡@") name no character.
-    const QString text = decode(bytes, false, decoder).value_or(QString());
+    const QString text = decodeCp932(bytes).value_or(QString());
     return text.size() == 1 ? text : QString();
 }
 
