@@ -1,9 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "ime/enginechoice.h"
 
-#include "settings/settingsfolder.h"
-
-#include <QStringList>
+#include "ime/inputmethodfile.h"
 
 namespace pelisato {
 
@@ -34,16 +32,8 @@ QString engineName(Engine engine)
 
 Engine engineSetting(const SettingsFolder &settings)
 {
-    const std::optional<QString> text = settings.read(u"InputMethod.ini"_s);
-    if (!text)
-        return Engine::Auto;
-    const QString key = u"Engine="_s;
-    for (const QString &line : text->split(u'\n')) {
-        const QString trimmed = line.trimmed();
-        if (trimmed.startsWith(key))
-            return engineNamed(trimmed.mid(key.size())).value_or(Engine::Auto);
-    }
-    return Engine::Auto;
+    const std::optional<QString> name = inputMethodSetting(settings, u"Engine");
+    return name ? engineNamed(*name).value_or(Engine::Auto) : Engine::Auto;
 }
 
 } // namespace pelisato

@@ -1,43 +1,25 @@
 // SPDX-License-Identifier: MIT
 #include "ime/suggestionsetting.h"
 
-#include "settings/settingsfolder.h"
-
-#include <QStringList>
+#include "ime/inputmethodfile.h"
 
 namespace pelisato {
 
 namespace {
 
-QString fileName()
-{
-    return QStringLiteral("InputMethod.ini");
-}
-
-QString key()
-{
-    return QStringLiteral("Suggestions=");
-}
+const QString key = QStringLiteral("Suggestions");
 
 } // namespace
 
 bool suggestionsSetting(const SettingsFolder &settings)
 {
-    const std::optional<QString> text = settings.read(fileName());
-    if (!text)
-        return true;
-    // Any other line, or a value other than 0, leaves suggestions on.
-    for (const QString &line : text->split(u'\n')) {
-        const QString trimmed = line.trimmed();
-        if (trimmed.startsWith(key()))
-            return trimmed.mid(key().size()) != u"0";
-    }
-    return true;
+    // A value other than 0 leaves suggestions on.
+    return inputMethodSetting(settings, key) != u"0";
 }
 
 bool saveSuggestionsSetting(const SettingsFolder &settings, bool on)
 {
-    return settings.save(fileName(), key() + QChar(on ? u'1' : u'0') + QStringLiteral("\r\n"));
+    return saveInputMethodSetting(settings, key, on ? QStringLiteral("1") : QStringLiteral("0"));
 }
 
 } // namespace pelisato

@@ -3,6 +3,7 @@
 // popups beside it: the candidate list turned by its page arrows and the wheel, and the
 // suggestion list under the composition. Offscreen, with the fake converter.
 #include "ime/candidatelist.h"
+#include "ime/enginechoice.h"
 #include "ime/inputmethod.h"
 #include "ime/suggestionsetting.h"
 #include "platform/keysender.h"
@@ -198,6 +199,11 @@ private Q_SLOTS:
         QVERIFY(!suggestionsSetting(settings));
         QVERIFY(saveSuggestionsSetting(settings, true));
         QVERIFY(suggestionsSetting(settings));
+        // The engine's line in the same file stays.
+        QVERIFY(settings.save(u"InputMethod.ini"_s, u"Engine=anthy\r\nSuggestions=1\r\n"_s));
+        QVERIFY(saveSuggestionsSetting(settings, false));
+        QCOMPARE(settings.read(u"InputMethod.ini"_s), u"Engine=anthy\r\nSuggestions=0\r\n"_s);
+        QCOMPARE(engineSetting(settings), Engine::Anthy);
 
         // The text area reads the setting of the program's settings folder.
         const SettingsFolder program =
