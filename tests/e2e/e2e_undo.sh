@@ -15,15 +15,6 @@ e2e_start_app "$program"
 e2e_focus
 xset r on r rate 300 30
 
-# expect_title TITLE WHAT: waits until the window title is TITLE.
-expect_title() {
-    local deadline=$((SECONDS + E2E_TIMEOUT)) seen
-    until seen=$(e2e_window_title) && [[ $seen == "$1" ]]; do
-        ((SECONDS < deadline)) || e2e_fail "$2: the title is '$seen', expected '$1'"
-        sleep 0.05
-    done
-}
-
 # Whether a window besides the keyboard's own is shown (the edit popup).
 popup_shown() { (($(xdotool search --onlyvisible --pid "$E2E_APP_PID" 2>/dev/null | wc -l) > 1)); }
 
@@ -40,9 +31,9 @@ e2e_expect_text "かな" "Ctrl+Z after typing over a select-all"
 e2e_clear_text
 e2e_type "aiueo"
 e2e_key Return
-expect_title "5文字 (10Byte)" "あいうえお typed"
+e2e_expect_title "5文字 (10Byte)" "あいうえお typed"
 xdotool keydown BackSpace
-expect_title "0文字 (0Byte)" "Back Space held"
+e2e_expect_title "0文字 (0Byte)" "Back Space held"
 sleep 0.5 # repeats on an empty line
 xdotool keyup BackSpace
 e2e_key ctrl+z
@@ -55,7 +46,7 @@ e2e_key Return Home
 e2e_type "a"
 e2e_click 300 100
 e2e_key Right ctrl+z
-expect_title "2文字 (4Byte)" "Ctrl+Z after a click commit"
+e2e_expect_title "2文字 (4Byte)" "Ctrl+Z after a click commit"
 e2e_expect_text "かな" "Ctrl+Z after a click commit"
 e2e_key End ctrl+y
 e2e_expect_text "あかな" "Ctrl+Y after it"
@@ -69,7 +60,7 @@ e2e_key Return ctrl+a
 e2e_click 300 100 3
 e2e_wait_until "the edit popup" popup_shown
 e2e_key m
-expect_title "0文字 (0Byte)" "the selection reconverted"
+e2e_expect_title "0文字 (0Byte)" "the selection reconverted"
 e2e_key Return
 e2e_expect_text $'あ\nい' "Enter after reconverting two lines"
 

@@ -213,6 +213,16 @@ e2e_expect_text() {
     e2e_log "ok: $2 gives $1"
 }
 
+# e2e_expect_title TITLE WHAT: waits until the window title is TITLE.
+e2e_expect_title() {
+    local deadline=$((SECONDS + E2E_TIMEOUT)) seen
+    until seen=$(e2e_window_title) && [[ $seen == "$1" ]]; do
+        ((SECONDS < deadline)) || e2e_fail "$2: the title is '$seen', expected '$1'"
+        sleep 0.05
+    done
+    e2e_log "ok: $2: the title is '$1'"
+}
+
 # Empties the text area (select all, Back Space).
 e2e_clear_text() { e2e_key ctrl+a BackSpace; }
 
