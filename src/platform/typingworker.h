@@ -6,7 +6,6 @@
 #include <QObject>
 
 #include <atomic>
-#include <chrono>
 #include <functional>
 #include <thread>
 
@@ -40,18 +39,6 @@ public:
 
     // Asks the running work to end soon.
     void cancel() { cancelled_ = true; }
-
-    // Waits for duration; false when the work was cancelled meanwhile.
-    static bool pause(std::chrono::milliseconds duration, const std::atomic_bool &cancelled)
-    {
-        const auto deadline = std::chrono::steady_clock::now() + duration;
-        while (!cancelled) {
-            if (std::chrono::steady_clock::now() >= deadline)
-                return true;
-            std::this_thread::sleep_for(std::chrono::milliseconds(5));
-        }
-        return false;
-    }
 
 private:
     void join()
