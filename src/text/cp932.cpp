@@ -43,19 +43,21 @@ private:
 
 // One encoder and one decoder for the whole process: opening a converter costs more than most
 // conversions (the key faces decode a character each at start-up). A descriptor keeps state,
-// so calls take turns on its mutex.
+// so calls take turns on its mutex. The other side is UCS-2, which glibc converts itself; a
+// UTF-16 converter is a module of its own to load. The two agree on every unit they pass:
+// surrogates are never encoded, and code page 932 decodes only to the basic plane.
 std::mutex encoderMutex;
 std::mutex decoderMutex;
 
 IconvHandle &encoder()
 {
-    static IconvHandle converter(charsetName, "UTF-16LE");
+    static IconvHandle converter(charsetName, "UCS-2LE");
     return converter;
 }
 
 IconvHandle &decoder()
 {
-    static IconvHandle converter("UTF-16LE", charsetName);
+    static IconvHandle converter("UCS-2LE", charsetName);
     return converter;
 }
 
@@ -135,7 +137,7 @@ void appendCode(QByteArray &bytes, uint16_t code)
     }
 }
 
-// The text of the first byteCount bytes of UTF-16LE output.
+// The text of the first byteCount bytes of UCS-2LE output.
 QString textOfUtf16Le(const QByteArray &output, qsizetype byteCount)
 {
     QString text(byteCount / 2, Qt::Uninitialized);

@@ -72,31 +72,22 @@ void KeyButton::setBold(bool bold)
 void KeyButton::setText(const QString &text)
 {
     text_ = text;
-    lineLayouts_.clear();
     setAccessibleName(QString(text).replace(u"\r\n"_s, u"\n"_s));
     update();
 }
 
-void KeyButton::changeEvent(QEvent *event)
+KeyButton::CaptionLayout KeyButton::layOutCaption() const
 {
-    if (event->type() == QEvent::FontChange)
-        lineLayouts_.clear();
-    QWidget::changeEvent(event);
-}
-
-const std::vector<std::unique_ptr<QTextLayout>> &KeyButton::lineLayouts() const
-{
-    if (lineLayouts_.empty()) {
-        for (const QString &line : text_.split(u"\r\n"_s)) {
-            auto layout = std::make_unique<QTextLayout>(line, font(), this);
-            layout->setCacheEnabled(true); // keeps the shaped glyphs for drawing
-            layout->beginLayout();
-            layout->createLine();
-            layout->endLayout();
-            lineLayouts_.push_back(std::move(layout));
-        }
+    CaptionLayout lines;
+    for (const QString &line : text_.split(u"\r\n"_s)) {
+        auto layout = std::make_unique<QTextLayout>(line, font(), this);
+        layout->setCacheEnabled(true); // keeps the shaped glyphs from measuring to drawing
+        layout->beginLayout();
+        layout->createLine();
+        layout->endLayout();
+        lines.push_back(std::move(layout));
     }
-    return lineLayouts_;
+    return lines;
 }
 
 qreal KeyButton::linePitch() const
@@ -108,10 +99,15 @@ qreal KeyButton::linePitch() const
 
 QRectF KeyButton::captionRect() const
 {
+    return captionRect(layOutCaption());
+}
+
+QRectF KeyButton::captionRect(const CaptionLayout &lines) const
+{
     qreal width = 0;
-    for (const auto &layout : lineLayouts())
+    for (const auto &layout : lines)
         width = std::max(width, layout->lineAt(0).naturalTextWidth());
-    const qreal height = linePitch() * qreal(lineLayouts().size());
+    const qreal height = linePitch() * qreal(lines.size());
     return {(this->width() - width) / 2, (this->height() - height) / 2, width, height};
 }
 
@@ -133,12 +129,13 @@ void KeyButton::paintEvent(QPaintEvent *)
     painter.fillRect(0, h - 1, w, 1, lowerRight);
 
     painter.setPen(palette().color(QPalette::ButtonText));
-    const QRectF caption = captionRect();
+    const CaptionLayout lines = layOutCaption();
+    const QRectF caption = captionRect(lines);
     const QFontMetricsF metrics(font());
     const qreal pitch = linePitch();
     // The baseline sits where the font's own line would put it, scaled into the pitch.
     qreal baseline = caption.top() + pitch * metrics.ascent() / metrics.height();
-    for (const auto &layout : lineLayouts()) {
+    for (const auto &layout : lines) {
         layout->draw(&painter, QPointF(caption.left(), baseline - layout->lineAt(0).ascent()));
         baseline += pitch;
     }

@@ -38,7 +38,7 @@ public:
     bool isBold() const { return bold_; }
     void setBold(bool bold);
 
-    // The caption; CR LF separates lines. Writing lays the caption out again, same text or not.
+    // The caption; CR LF separates lines. Writing repaints the key, same text or not.
     QString text() const { return text_; }
     void setText(const QString &text);
 
@@ -53,20 +53,22 @@ Q_SIGNALS:
     void Hovered(int button, int shift, float x, float y);
 
 protected:
-    void changeEvent(QEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
 
 private:
-    // The caption's lines laid out in the key's font, made on first use after the caption or the
-    // font changed: shaping Japanese text is the dearest part of drawing a key, so it is done
-    // once, not for measuring and again for drawing.
-    const std::vector<std::unique_ptr<QTextLayout>> &lineLayouts() const;
+    using CaptionLayout = std::vector<std::unique_ptr<QTextLayout>>;
+
+    // The caption's lines laid out in the key's font. Shaping Japanese text is the dearest part
+    // of drawing a key: a paint shapes once, for measuring and drawing both. The layouts are not
+    // kept between paints; for the hundred keys they would hold more memory than all the rest
+    // of the keys.
+    CaptionLayout layOutCaption() const;
+    QRectF captionRect(const CaptionLayout &lines) const;
     qreal linePitch() const;
 
     QString text_;
-    mutable std::vector<std::unique_ptr<QTextLayout>> lineLayouts_;
     bool strong_ = false;
     bool pressed_ = false;
     bool bold_ = false;
