@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "desktop/commandline.h"
 
-#include "ime/mozchelper.h"
+#include "ime/engines.h"
 #include "settings/settingsfolder.h"
 
 #include <QCommandLineParser>
@@ -160,11 +160,13 @@ QString CommandLine::reportEngine(std::optional<Engine> engine)
     std::unique_ptr<QCoreApplication> application;
     if (!QCoreApplication::instance())
         application = std::make_unique<QCoreApplication>(argc, argv);
-    MozcHelper mozc;
-    mozc.start();
-    if (mozc.waitUntilReady())
-        return line.arg(u"Mozc "_s + mozc.version());
-    return line.arg(u"Anthy (Mozc: %1)"_s.arg(mozc.failure()));
+    const std::unique_ptr<MozcEngine> mozc = createMozcEngine(MozcProgram::installed());
+    if (!mozc)
+        return line.arg(u"Anthy (Mozc: the Mozc module is not installed)"_s);
+    mozc->start();
+    if (mozc->waitUntilReady())
+        return line.arg(u"Mozc "_s + mozc->version());
+    return line.arg(u"Anthy (Mozc: %1)"_s.arg(mozc->failure()));
 }
 
 bool hasDisplay(const QString &platform, const QProcessEnvironment &environment)

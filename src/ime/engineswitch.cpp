@@ -1,8 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "ime/engineswitch.h"
 
-#include "ime/anthyconverter.h"
-#include "ime/mozcconverter.h"
+#include "ime/engines.h"
 
 #include <QTimer>
 
@@ -10,28 +9,48 @@ namespace pelisato {
 
 using namespace Qt::StringLiterals;
 
-EngineSwitch::EngineSwitch(Engine engine, MozcHelper::Program mozc, ConverterFactory anthy,
-                           QObject *parent)
-    : QObject(parent), engine_(engine), makeAnthy_(std::move(anthy))
+namespace {
+
+// Stands in for an Anthy that could not be made at all: the reading stays as it is.
+class NoConverter final : public KanaKanjiConverter
+{
+public:
+    bool isAvailable() const override { return false; }
+    QList<ConversionSegment> convert(const QString &) override { return {}; }
+    QList<ConversionSegment> resizeSegment(int, int) override { return {}; }
+    void commit(const QList<int> &) override {}
+};
+
+} // namespace
+
+EngineSwitch::EngineSwitch(Engine engine, MozcProgram mozc, ConverterFactory anthy, QObject *parent)
+    : QObject(parent), engine_(engine), mozcProgram_(std::move(mozc)), makeAnthy_(std::move(anthy))
 {
     if (!makeAnthy_)
-        makeAnthy_ = [] { return std::make_unique<AnthyConverter>(); };
-    if (engine_ == Engine::Anthy)
-        return;
-    mozc_ = std::make_unique<MozcConverter>(std::move(mozc));
-    connect(&mozc_->helper(), &MozcHelper::ready, this, [this] {
-        mozcServed_ = true;
-        Q_EMIT engineChanged();
-    });
-    connect(&mozc_->helper(), &MozcHelper::failed, this, &EngineSwitch::onMozcFailed);
+        makeAnthy_ = createAnthyConverter;
 }
 
 EngineSwitch::~EngineSwitch() = default;
 
 void EngineSwitch::startMozc()
 {
-    if (mozc_)
-        mozc_->helper().start();
+    if (engine_ == Engine::Anthy)
+        return;
+    if (!mozc_) {
+        // Refused before Mozc's client is made at all: no helper would start.
+        if (const QString refusal = mozcProgram_.refusal(); !refusal.isEmpty())
+            return onMozcFailed(refusal);
+        mozc_ = createMozcEngine(mozcProgram_);
+        if (!mozc_)
+            return onMozcFailed(u"the Mozc module is not installed"_s);
+        mozc_->setHelperEvents(
+            [this] {
+                mozcServed_ = true;
+                Q_EMIT engineChanged();
+            },
+            [this](const QString &reason) { onMozcFailed(reason); });
+    }
+    mozc_->start();
 }
 
 QString EngineSwitch::engineInUse() const
@@ -48,6 +67,8 @@ KanaKanjiConverter &EngineSwitch::anthy()
 {
     if (!anthy_)
         anthy_ = makeAnthy_();
+    if (!anthy_)
+        anthy_ = std::make_unique<NoConverter>();
     return *anthy_;
 }
 
@@ -64,7 +85,7 @@ void EngineSwitch::onMozcFailed(const QString &reason)
         // Once: a helper that served and died is started again, Anthy converting meanwhile.
         // Later, from the event loop: the failure may be reported from inside the helper.
         ++restarts_;
-        QTimer::singleShot(0, this, [this] { mozc_->helper().start(); });
+        QTimer::singleShot(0, this, [this] { mozc_->start(); });
     } else if (mozcServed_ || engine_ == Engine::Mozc) {
         Q_EMIT mozcGivenUp(reason);
     }

@@ -3,7 +3,8 @@
 
 #include "ime/enginechoice.h"
 #include "ime/kanakanjiconverter.h"
-#include "ime/mozchelper.h"
+#include "ime/mozcengine.h"
+#include "ime/mozcprogram.h"
 
 #include <QObject>
 
@@ -11,8 +12,6 @@
 #include <memory>
 
 namespace pelisato {
-
-class MozcConverter;
 
 // The engine the text area converts with, chosen while the program runs: Mozc once its helper
 // is ready, Anthy until then and whenever Mozc cannot serve. Mozc's helper starts only when
@@ -29,7 +28,7 @@ public:
 
     // Converts with engine; anthy makes the Anthy converter when first needed (the real one
     // when empty), mozc is the helper to run.
-    explicit EngineSwitch(Engine engine, MozcHelper::Program mozc = MozcHelper::installed(),
+    explicit EngineSwitch(Engine engine, MozcProgram mozc = MozcProgram::installed(),
                           ConverterFactory anthy = {}, QObject *parent = nullptr);
     ~EngineSwitch() override;
 
@@ -62,9 +61,10 @@ private:
     void onMozcFailed(const QString &reason);
 
     Engine engine_;
+    MozcProgram mozcProgram_;
     ConverterFactory makeAnthy_;
     std::unique_ptr<KanaKanjiConverter> anthy_;
-    std::unique_ptr<MozcConverter> mozc_;
+    std::unique_ptr<MozcEngine> mozc_;
     KanaKanjiConverter *holder_ = nullptr;    // the engine of the conversion in progress
     KanaKanjiConverter *predictor_ = nullptr; // the engine of the last prediction
     bool mozcServed_ = false;                 // Mozc was ready once

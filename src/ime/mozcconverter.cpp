@@ -46,7 +46,14 @@ QStringList candidateWords(const SExpression &output)
 
 } // namespace
 
-MozcConverter::MozcConverter(MozcHelper::Program program) : helper_(std::move(program)) {}
+MozcConverter::MozcConverter(MozcProgram program) : helper_(std::move(program)) {}
+
+void MozcConverter::setHelperEvents(std::function<void()> ready,
+                                    std::function<void(const QString &)> failed)
+{
+    QObject::connect(&helper_, &MozcHelper::ready, &helper_, std::move(ready));
+    QObject::connect(&helper_, &MozcHelper::failed, &helper_, std::move(failed));
+}
 
 bool MozcConverter::isAvailable() const
 {

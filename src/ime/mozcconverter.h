@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "ime/kanakanjiconverter.h"
+#include "ime/mozcengine.h"
 #include "ime/mozchelper.h"
 
 #include <QList>
@@ -19,13 +19,20 @@ namespace pelisato {
 //
 // Unavailable while the helper is not ready; a call that finds it failed returns what an
 // unavailable converter returns.
-class MozcConverter final : public KanaKanjiConverter
+class MozcConverter final : public MozcEngine
 {
 public:
-    explicit MozcConverter(MozcHelper::Program program = MozcHelper::installed());
+    explicit MozcConverter(MozcProgram program = MozcProgram::installed());
 
     // The helper, to start it and hear whether it is ready.
     MozcHelper &helper() { return helper_; }
+
+    void setHelperEvents(std::function<void()> ready,
+                         std::function<void(const QString &)> failed) override;
+    void start() override { helper_.start(); }
+    bool waitUntilReady() override { return helper_.waitUntilReady(); }
+    QString version() const override { return helper_.version(); }
+    QString failure() const override { return helper_.failure(); }
 
     bool isAvailable() const override;
     QList<ConversionSegment> convert(const QString &reading) override;

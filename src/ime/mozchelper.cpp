@@ -4,16 +4,9 @@
 #include <QDeadlineTimer>
 #include <QPointer>
 
-#include <unistd.h>
-
 namespace pelisato {
 
 using namespace Qt::StringLiterals;
-
-MozcHelper::Program MozcHelper::installed()
-{
-    return {u"/usr/bin/mozc_emacs_helper"_s, {u"--suppress_stderr"_s}};
-}
 
 MozcHelper::MozcHelper(Program program, QObject *parent)
     : QObject(parent), program_(std::move(program))
@@ -54,8 +47,8 @@ void MozcHelper::start()
     });
     connect(process_, &QProcess::finished, this, [this] { fail(u"the Mozc helper ended"_s); });
     state_ = State::Starting;
-    if (program_.path == installed().path && geteuid() == 0) {
-        fail(u"Mozc does not run as root"_s);
+    if (const QString refusal = program_.refusal(); !refusal.isEmpty()) {
+        fail(refusal);
         return;
     }
     startTimer_.start(startTimeout);

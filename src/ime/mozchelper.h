@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "ime/mozcprogram.h"
 #include "ime/sexpression.h"
 
 #include <QByteArray>
@@ -27,15 +28,8 @@ class MozcHelper final : public QObject
 {
     Q_OBJECT
 public:
-    // The program to run and its arguments.
-    struct Program
-    {
-        QString path;
-        QStringList arguments;
-    };
-
-    // The helper Debian installs, its own log kept off standard error.
-    static Program installed();
+    using Program = MozcProgram;
+    static Program installed() { return MozcProgram::installed(); }
 
     enum class State { Stopped, Starting, Ready };
 

@@ -1,14 +1,12 @@
 // SPDX-License-Identifier: MIT
 #include "platform/typingsender.h"
 
+#include "platform/programmodule.h"
 #include "platform/textsendaction.h"
 #include "platform/typingmodule.h"
 #include "platform/x11windowwatch.h"
 
-#include <QCoreApplication>
-#include <QDir>
 #include <QGuiApplication>
-#include <QLibrary>
 #include <QTimer>
 
 namespace pelisato {
@@ -21,17 +19,10 @@ namespace {
 TypingModule *loadTypingModule()
 {
     static TypingModule *module = [] {
-        const QString folder = QCoreApplication::applicationDirPath();
-        for (const QString &path :
-             {folder + u"/pelisato-typing"_s,
-              folder + QStringLiteral(PELISATO_MODULE_DIR_FROM_BIN "/pelisato-typing")}) {
-            QLibrary library(QDir::cleanPath(path));
-            auto entry = reinterpret_cast<TypingModuleEntry>(library.resolve(typingModuleEntry));
-            if (entry)
-                return entry();
-        }
+        auto entry = reinterpret_cast<TypingModuleEntry>(
+            programModuleEntry(u"pelisato-typing"_s, typingModuleEntry));
         // Without it the send falls back to the clipboard, which the notice says.
-        return static_cast<TypingModule *>(nullptr);
+        return entry ? entry() : nullptr;
     }();
     return module;
 }

@@ -2,8 +2,8 @@
 #include "widgets/textarea.h"
 
 #include "edit/plaintextedittext.h"
-#include "ime/anthyconverter.h"
 #include "ime/candidatelist.h"
+#include "ime/engines.h"
 #include "ime/inputmethod.h"
 #include "ime/inputmethodcontext.h"
 #include "ime/suggestionsetting.h"
@@ -114,7 +114,7 @@ void TextArea::ensureConverter()
         return;
     // Anthy starts at the first conversion; when it cannot, it says why once on standard error
     // and the reading stays as it is.
-    ownConverter_ = std::make_unique<AnthyConverter>();
+    ownConverter_ = createAnthyConverter();
     ime_->setConverter(ownConverter_.get());
 }
 

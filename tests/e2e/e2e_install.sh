@@ -32,9 +32,12 @@ for file in "${expected[@]}"; do
     [[ -s $prefix/$file ]] || e2e_fail "not installed: $file (installed: $(cd "$prefix" && find . -type f | sort | tr '\n' ' '))"
 done
 [[ -x $prefix/bin/pelisato ]] || e2e_fail "bin/pelisato is not executable"
-# The typing module, loaded at the first send from the library folder beside bin/.
-[[ -n $(find "$prefix"/lib* -path '*/pelisato/pelisato-typing.so' 2>/dev/null) ]] ||
-    e2e_fail "not installed: the typing module (installed: $(cd "$prefix" && find . -type f | sort | tr '\n' ' '))"
+# The modules loaded when first needed from the library folder beside bin/: typing and the
+# two conversion engines.
+for module in pelisato-typing pelisato-anthy pelisato-mozc; do
+    [[ -n $(find "$prefix"/lib* -path "*/pelisato/$module.so" 2>/dev/null) ]] ||
+        e2e_fail "not installed: $module.so (installed: $(cd "$prefix" && find . -type f | sort | tr '\n' ' '))"
+done
 e2e_log "ok: installed ${expected[*]}"
 
 metainfo=$prefix/share/metainfo/$id.metainfo.xml

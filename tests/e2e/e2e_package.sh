@@ -45,6 +45,8 @@ expected=(
     /usr/bin/pelisato
     /usr/bin/pelisato-help
     /usr/lib/$(dpkg-architecture -qDEB_HOST_MULTIARCH)/pelisato/pelisato-typing.so
+    /usr/lib/$(dpkg-architecture -qDEB_HOST_MULTIARCH)/pelisato/pelisato-anthy.so
+    /usr/lib/$(dpkg-architecture -qDEB_HOST_MULTIARCH)/pelisato/pelisato-mozc.so
     /usr/share/applications/$id.desktop
     /usr/share/icons/hicolor/scalable/apps/$id.svg
     /usr/share/icons/hicolor/48x48/apps/$id.png
@@ -69,6 +71,14 @@ e2e_start_app /usr/bin/pelisato
 e2e_wait_until "a 48-pixel window icon" \
     bash -c "xprop -id '$E2E_WINDOW' _NET_WM_ICON | grep -q 'Icon (48 x 48)'"
 e2e_log "ok: /usr/bin/pelisato shows its window with its icon"
+
+# The installed program converts: as root Mozc refuses, so Anthy's module, loaded from the
+# package's library folder, converts.
+e2e_focus
+e2e_type "toukyou"
+e2e_key space Return
+e2e_expect_text "東京" "toukyou, Space, Enter in the installed program"
+e2e_clear_text
 
 # F1 starts the help program installed beside the keyboard.
 e2e_focus
