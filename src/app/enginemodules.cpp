@@ -13,7 +13,8 @@ namespace {
 template <typename Entry> Entry moduleEntry(const char *module, const char *entry)
 {
     static const Entry found = [&] {
-        auto resolved = reinterpret_cast<Entry>(programModuleEntry(QString::fromLatin1(module), entry));
+        auto resolved =
+            reinterpret_cast<Entry>(programModuleEntry(QString::fromLatin1(module), entry));
         if (!resolved)
             std::fprintf(stderr, "pelisato: the module %s is missing: no conversion with it\n",
                          module);

@@ -21,6 +21,15 @@ QString CodeKey(const QString &text);
 class KeyRegistry
 {
 public:
+    KeyRegistry() = default;
+
+    // A registry of tables registered before and written out (see keytablesdata.h): the
+    // entries, and each registered text's packed code key with its entry's position.
+    KeyRegistry(QList<KeyEntry> table, std::unordered_map<std::u16string, int> codeKeys)
+        : table_(std::move(table)), index_(std::move(codeKeys))
+    {
+    }
+
     // Registers text with strokes, then its katakana and its half-width forms with the same
     // strokes. The first registration of a code key wins; a later one changes nothing, and so
     // does a text that code page 932 cannot encode.
@@ -44,6 +53,10 @@ public:
 
     // The whole key table, in registration order.
     const QList<KeyEntry> &keyTable() const { return table_; }
+
+    // Each registered text's code key, packed one unit per character (the character's code),
+    // with its entry's position.
+    const std::unordered_map<std::u16string, int> &codeKeys() const { return index_; }
 
 private:
     QList<KeyEntry> table_;

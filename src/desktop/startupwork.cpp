@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "desktop/startupwork.h"
 
-#include "core/keyboard.h"
+#include "core/keytablesdata.h"
 
 #include <fontconfig/fontconfig.h>
 
@@ -17,7 +17,7 @@ StartUpWork::StartUpWork()
     worker_ = std::thread([fonts = std::move(fonts), keyTables = std::move(keyTables)]() mutable {
         FcInit();
         fonts.set_value();
-        keyTables.set_value(Keyboard::buildKeyTables());
+        keyTables.set_value(builtInKeyTables());
     });
 }
 

@@ -11,7 +11,7 @@ namespace pelisato {
 // Start-up work that needs no display, done on a thread of its own while the program connects
 // to the display, which leaves a core idle: fontconfig's configuration and font cache, which
 // every window drawing text needs (a quarter of the work before the first frame), and the key
-// tables every key press reads.
+// tables every key press reads, made from the tables built into the program.
 class StartUpWork
 {
 public:

@@ -3,8 +3,8 @@
 #include "ime/engines.h"
 #include "ime/mozcconverter.h"
 
-extern "C" Q_DECL_EXPORT pelisato::MozcEngine *pelisato_mozc_engine(
-    const pelisato::MozcProgram &program)
+extern "C" Q_DECL_EXPORT pelisato::MozcEngine *
+pelisato_mozc_engine(const pelisato::MozcProgram &program)
 {
     return new pelisato::MozcConverter(program);
 }

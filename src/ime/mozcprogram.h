@@ -17,7 +17,8 @@ struct MozcProgram
     // The helper Debian installs, its own log kept off standard error.
     static MozcProgram installed()
     {
-        return {QStringLiteral("/usr/bin/mozc_emacs_helper"), {QStringLiteral("--suppress_stderr")}};
+        return {QStringLiteral("/usr/bin/mozc_emacs_helper"),
+                {QStringLiteral("--suppress_stderr")}};
     }
 
     // Why this program must not be started here (empty when it may): Mozc's server refuses

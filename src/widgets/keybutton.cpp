@@ -51,12 +51,16 @@ KeyButton::~KeyButton() = default;
 
 void KeyButton::setStrong(bool strong)
 {
+    if (strong == strong_)
+        return;
     strong_ = strong;
     update();
 }
 
 void KeyButton::setPressed(bool pressed)
 {
+    if (pressed == pressed_)
+        return;
     pressed_ = pressed;
     update();
 }
@@ -71,6 +75,9 @@ void KeyButton::setBold(bool bold)
 
 void KeyButton::setText(const QString &text)
 {
+    // The window shows every key again after each change of the keyboard; most keep their face.
+    if (text == text_)
+        return;
     text_ = text;
     setAccessibleName(QString(text).replace(u"\r\n"_s, u"\n"_s));
     update();

@@ -38,7 +38,7 @@ public:
     bool isBold() const { return bold_; }
     void setBold(bool bold);
 
-    // The caption; CR LF separates lines. Writing repaints the key, same text or not.
+    // The caption; CR LF separates lines.
     QString text() const { return text_; }
     void setText(const QString &text);
 

@@ -12,8 +12,8 @@ class TestStartUpWork : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
-    // The key tables are built on the start-up thread while the main thread works on; a key
-    // press must find in them exactly what tables built on the main thread hold.
+    // The start-up thread makes the key tables from those the build wrote out, while the main
+    // thread works on; a key press must find in them exactly what registering them here gives.
     void keyTablesFromTheWorkerEqualThoseBuiltHere()
     {
         StartUpWork work;
@@ -23,6 +23,7 @@ private Q_SLOTS:
 
         QVERIFY(here.entryCount() > 0);
         QCOMPARE(fromWorker.keyTable(), here.keyTable());
+        QVERIFY(fromWorker.codeKeys() == here.codeKeys());
         for (const QString &text :
              {u"か"_s, u"ｶﾞ"_s, u"Kあ"_s, u"ア"_s, u"ぴゃ"_s, u"x"_s, u"漢"_s, u"😀"_s})
             QCOMPARE(fromWorker.FindKeyEntry(text), here.FindKeyEntry(text));

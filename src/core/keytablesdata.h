@@ -1,0 +1,61 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "core/keyregistry.h"
+
+#include <QByteArray>
+
+#include <cstddef>
+#include <cstdint>
+
+namespace pelisato {
+
+// The key tables as plain constant data, so that the program need not register them at every
+// start: the build writes out what Keyboard::buildKeyTables() registers (keyTablesSource, run by
+// the tool keytables_source), and the program makes its registry from that data
+// (builtInKeyTables()), which costs a small part of registering.
+
+// A text: units [offset, offset + length) of KeyTablesData::units.
+struct KeyTextSpan
+{
+    uint32_t offset;
+    uint32_t length;
+};
+
+// An entry; its cycle list, then its variant list, are items from firstItem on.
+struct KeyEntryData
+{
+    bool asText;
+    KeyTextSpan strokes;
+    uint32_t firstItem;
+    uint32_t cycleCount;
+    uint32_t variantCount;
+};
+
+// A registered text's packed code key and its entry's position.
+struct CodeKeyData
+{
+    KeyTextSpan key;
+    uint32_t entry;
+};
+
+struct KeyTablesData
+{
+    const char16_t *units;
+    const KeyTextSpan *items;
+    const KeyEntryData *entries;
+    size_t entryCount;
+    const CodeKeyData *codeKeys;
+    size_t codeKeyCount;
+};
+
+// C++ source that defines `KeyRegistry builtInKeyTables()` giving registry's tables.
+QByteArray keyTablesSource(const KeyRegistry &registry);
+
+// The registry data describes. Its texts point into data, which must outlive it.
+KeyRegistry keyRegistryFrom(const KeyTablesData &data);
+
+// The key tables written out by the build (the generated builtinkeytables.cpp).
+KeyRegistry builtInKeyTables();
+
+} // namespace pelisato
