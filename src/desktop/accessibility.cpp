@@ -39,6 +39,9 @@ void announceKeyChanges(KeySet &keys, MainWindow &window)
         changed.pressed = true;
         QAccessibleStateChangeEvent event(button, changed);
         QAccessible::updateAccessibility(&event);
+        // The name is the face (see AccessibleKey), which the change may have rewritten.
+        QAccessibleEvent renamed(button, QAccessible::NameChanged);
+        QAccessible::updateAccessibility(&renamed);
     });
 }
 

@@ -15,8 +15,9 @@ class MainWindow;
 // composition and the candidate list its rows. Call once, before the window is built.
 void installAccessibility();
 
-// Tells screen readers when a key of window changes, so that a kind button's check or a held
-// key's pressed state is announced as it changes, not only when asked.
+// Tells screen readers when a key of window changes, so that a kind button's check, a held
+// key's pressed state or a new face is announced as it changes, not only when asked. Nothing is
+// done while no screen reader listens.
 void announceKeyChanges(KeySet &keys, MainWindow &window);
 
 // The interface for object, whose class (or a base of it) is className, or nullptr for the

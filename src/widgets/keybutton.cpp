@@ -79,7 +79,6 @@ void KeyButton::setText(const QString &text)
     if (text == text_)
         return;
     text_ = text;
-    setAccessibleName(QString(text).replace(u"\r\n"_s, u"\n"_s));
     update();
 }
 
@@ -123,19 +122,17 @@ void KeyButton::paintEvent(QPaintEvent *)
     QPainter painter(this);
     const int w = width();
     const int h = height();
-    painter.fillRect(rect(), palette().button());
+    const QPalette &colours = palette();
+    const QColor light = colours.color(QPalette::Light);
+    const QColor dark = colours.color(QPalette::Shadow);
+    // One-pixel edges, upper-left and lower-right, from three filled rectangles laid over each
+    // other: the lower-right edge's colour, the upper-left's but for the last row and column,
+    // the face but for the edges. Fills cost far less than lines with a pen.
+    painter.fillRect(0, 0, w, h, pressed_ ? light : dark);
+    painter.fillRect(0, 0, w - 1, h - 1, pressed_ ? dark : light);
+    painter.fillRect(1, 1, w - 2, h - 2, colours.button());
 
-    const QColor light = palette().color(QPalette::Light);
-    const QColor dark = palette().color(QPalette::Shadow);
-    const QColor upperLeft = pressed_ ? dark : light;
-    const QColor lowerRight = pressed_ ? light : dark;
-    // One-pixel edges as filled rectangles, which cost far less than lines with a pen.
-    painter.fillRect(0, 0, w, 1, upperLeft);
-    painter.fillRect(0, 0, 1, h, upperLeft);
-    painter.fillRect(w - 1, 0, 1, h, lowerRight);
-    painter.fillRect(0, h - 1, w, 1, lowerRight);
-
-    painter.setPen(palette().color(QPalette::ButtonText));
+    painter.setPen(colours.color(QPalette::ButtonText));
     const CaptionLayout lines = layOutCaption();
     const QRectF caption = captionRect(lines);
     const QFontMetricsF metrics(font());
