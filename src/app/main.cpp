@@ -14,5 +14,5 @@ int main(int argc, char *argv[])
     pelisato::StartUpWork work;
     QApplication app(argc, argv);
     work.waitForFonts();
-    return pelisato::KeyboardProgram(commandLine, work).run();
+    return pelisato::KeyboardProgram(commandLine).run();
 }

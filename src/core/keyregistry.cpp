@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: MIT
 #include "core/keyregistry.h"
 
+#include "core/keytablesdata.h"
 #include "text/cp932.h"
 #include "text/kanaconvert.h"
 
+#include <algorithm>
 #include <optional>
 
 namespace pelisato {
@@ -41,10 +43,23 @@ std::optional<std::u16string> packedCodeKey(QStringView text)
     return key;
 }
 
+// A text of written-out tables, their own units rather than a copy.
+QString textOf(const KeyTablesData &tables, const KeyTextSpan &span)
+{
+    return QString::fromRawData(reinterpret_cast<const QChar *>(tables.units + span.offset),
+                                qsizetype(span.length));
+}
+
+std::u16string_view unitsOf(const KeyTablesData &tables, const KeyTextSpan &span)
+{
+    return {tables.units + span.offset, span.length};
+}
+
 } // namespace
 
 void KeyRegistry::RegisterKey(const QString &text, const StrokeString &strokes, bool asText)
 {
+    Q_ASSERT(!tables_);
     const std::optional<std::u16string> key = packedCodeKey(text);
     if (!key || !index_.try_emplace(*key, int(table_.size())).second)
         return;
@@ -64,6 +79,15 @@ int KeyRegistry::FindKeyEntry(const QString &text) const
     const std::optional<std::u16string> key = packedCodeKey(text);
     if (!key)
         return -1;
+    if (tables_) {
+        // The written-out code keys are in order.
+        const CodeKeyData *end = tables_->codeKeys + tables_->codeKeyCount;
+        const CodeKeyData *found = std::lower_bound(
+            tables_->codeKeys, end, *key, [this](const CodeKeyData &codeKey, const auto &wanted) {
+                return unitsOf(*tables_, codeKey.key) < std::u16string_view(wanted);
+            });
+        return found != end && unitsOf(*tables_, found->key) == *key ? int(found->entry) : -1;
+    }
     const auto found = index_.find(*key);
     return found == index_.end() ? -1 : found->second;
 }
@@ -71,7 +95,51 @@ int KeyRegistry::FindKeyEntry(const QString &text) const
 StrokeString KeyRegistry::strokesOf(const QString &text) const
 {
     const int position = FindKeyEntry(text);
-    return position < 0 ? StrokeString() : table_.at(position).Strokes;
+    return position < 0 ? StrokeString() : entry(position).Strokes;
+}
+
+int KeyRegistry::entryCount() const
+{
+    return tables_ ? int(tables_->entryCount) : int(table_.size());
+}
+
+KeyEntry KeyRegistry::entry(int position) const
+{
+    if (!tables_)
+        return table_.at(position);
+    Q_ASSERT(position >= 0 && size_t(position) < tables_->entryCount);
+    const KeyEntryData &data = tables_->entries[position];
+    const auto list = [this](uint32_t first, uint32_t count) {
+        QStringList texts;
+        texts.reserve(count);
+        for (uint32_t i = first; i < first + count; ++i)
+            texts.append(textOf(*tables_, tables_->items[i]));
+        return texts;
+    };
+    return {data.asText, textOf(*tables_, data.strokes), list(data.firstItem, data.cycleCount),
+            list(data.firstItem + data.cycleCount, data.variantCount)};
+}
+
+QList<KeyEntry> KeyRegistry::keyTable() const
+{
+    if (!tables_)
+        return table_;
+    QList<KeyEntry> table;
+    for (int position = 0; position < entryCount(); ++position)
+        table.append(entry(position));
+    return table;
+}
+
+std::unordered_map<std::u16string, int> KeyRegistry::codeKeys() const
+{
+    if (!tables_)
+        return index_;
+    std::unordered_map<std::u16string, int> codeKeys;
+    for (size_t i = 0; i < tables_->codeKeyCount; ++i) {
+        const CodeKeyData &codeKey = tables_->codeKeys[i];
+        codeKeys.emplace(unitsOf(*tables_, codeKey.key), int(codeKey.entry));
+    }
+    return codeKeys;
 }
 
 } // namespace pelisato

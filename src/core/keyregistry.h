@@ -16,19 +16,19 @@ namespace pelisato {
 // character counts as "?" (003F).
 QString CodeKey(const QString &text);
 
+struct KeyTablesData;
+
 // Every text a key can stand for, with the key strokes that type it and its cycle and variant
-// lists. Filled at start-up, read at every key press. Positions never move once given.
+// lists. Registered by the start-up steps, or read in place from the tables the build wrote out
+// (keytablesdata.h); read at every key press. Positions never move once given.
 class KeyRegistry
 {
 public:
     KeyRegistry() = default;
 
-    // A registry of tables registered before and written out (see keytablesdata.h): the
-    // entries, and each registered text's packed code key with its entry's position.
-    KeyRegistry(QList<KeyEntry> table, std::unordered_map<std::u16string, int> codeKeys)
-        : table_(std::move(table)), index_(std::move(codeKeys))
-    {
-    }
+    // The tables the build wrote out, read in place: nothing is copied, and nothing can be
+    // registered into them.
+    explicit KeyRegistry(const KeyTablesData &tables) : tables_(&tables) {}
 
     // Registers text with strokes, then its katakana and its half-width forms with the same
     // strokes. The first registration of a code key wins; a later one changes nothing, and so
@@ -43,26 +43,26 @@ public:
     StrokeString strokesOf(const QString &text) const;
 
     // Number of entries; the next registration goes to this position.
-    int entryCount() const { return int(table_.size()); }
+    int entryCount() const;
 
     // Entry at a position found by FindKeyEntry.
-    const KeyEntry &entry(int position) const { return table_.at(position); }
+    KeyEntry entry(int position) const;
 
     // Writable entry, for the start-up steps that fill the cycle and variant lists.
-    KeyEntry &entry(int position) { return table_[position]; }
+    KeyEntry &registeringEntry(int position) { return table_[position]; }
 
     // The whole key table, in registration order.
-    const QList<KeyEntry> &keyTable() const { return table_; }
+    QList<KeyEntry> keyTable() const;
 
     // Each registered text's code key, packed one unit per character (the character's code),
     // with its entry's position.
-    const std::unordered_map<std::u16string, int> &codeKeys() const { return index_; }
+    std::unordered_map<std::u16string, int> codeKeys() const;
 
 private:
+    const KeyTablesData *tables_ = nullptr;
     QList<KeyEntry> table_;
-    // Keyed by the code key packed one unit per character (the character's code) instead of
-    // four hex digits: the same key, and for the short texts of keys built without a heap
-    // allocation, since every key press looks texts up.
+    // Keyed by the packed code key instead of four hex digits: the same key, and for the short
+    // texts of keys built without a heap allocation, since every key press looks texts up.
     std::unordered_map<std::u16string, int> index_;
 };
 

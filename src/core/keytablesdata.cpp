@@ -93,43 +93,13 @@ QByteArray keyTablesSource(const KeyRegistry &registry)
     source += arraySource("CodeKeyData", "codeKeys", codeKeys, [](const CodeKeyData &codeKey) {
         return "{" + spanSource(codeKey.key) + ", " + QByteArray::number(codeKey.entry) + "}";
     });
-    source += "\n} // namespace\n\nKeyRegistry builtInKeyTables()\n{\n"
-              "    return keyRegistryFrom({units, items, entries, " +
+    source += "\nconst KeyTablesData tables = {units, items, entries, " +
               QByteArray::number(qulonglong(entries.size())) + ", codeKeys, " +
               QByteArray::number(qulonglong(codeKeys.size())) +
-              "});\n}\n\n} // namespace pelisato\n";
+              "};\n\n} // namespace\n\n"
+              "KeyRegistry builtInKeyTables()\n{\n    return KeyRegistry(tables);\n}\n\n"
+              "} // namespace pelisato\n";
     return source;
-}
-
-KeyRegistry keyRegistryFrom(const KeyTablesData &data)
-{
-    // The texts are the data's own units, not copies.
-    const auto text = [&data](const KeyTextSpan &span) {
-        return QString::fromRawData(reinterpret_cast<const QChar *>(data.units + span.offset),
-                                    qsizetype(span.length));
-    };
-    const auto list = [&](uint32_t first, uint32_t count) {
-        QStringList texts;
-        texts.reserve(count);
-        for (uint32_t i = first; i < first + count; ++i)
-            texts.append(text(data.items[i]));
-        return texts;
-    };
-    QList<KeyEntry> table;
-    table.reserve(qsizetype(data.entryCount));
-    for (size_t i = 0; i < data.entryCount; ++i) {
-        const KeyEntryData &entry = data.entries[i];
-        table.append({entry.asText, text(entry.strokes), list(entry.firstItem, entry.cycleCount),
-                      list(entry.firstItem + entry.cycleCount, entry.variantCount)});
-    }
-    std::unordered_map<std::u16string, int> codeKeys;
-    codeKeys.reserve(data.codeKeyCount);
-    for (size_t i = 0; i < data.codeKeyCount; ++i) {
-        const CodeKeyData &codeKey = data.codeKeys[i];
-        codeKeys.emplace(std::u16string(data.units + codeKey.key.offset, codeKey.key.length),
-                         int(codeKey.entry));
-    }
-    return KeyRegistry(std::move(table), std::move(codeKeys));
 }
 
 } // namespace pelisato

@@ -12,8 +12,8 @@ namespace pelisato {
 
 // The key tables as plain constant data, so that the program need not register them at every
 // start: the build writes out what Keyboard::buildKeyTables() registers (keyTablesSource, run by
-// the tool keytables_source), and the program makes its registry from that data
-// (builtInKeyTables()), which costs a small part of registering.
+// the tool keytables_source), and the program's registry reads that data in place
+// (builtInKeyTables()).
 
 // A text: units [offset, offset + length) of KeyTablesData::units.
 struct KeyTextSpan
@@ -51,9 +51,6 @@ struct KeyTablesData
 
 // C++ source that defines `KeyRegistry builtInKeyTables()` giving registry's tables.
 QByteArray keyTablesSource(const KeyRegistry &registry);
-
-// The registry data describes. Its texts point into data, which must outlive it.
-KeyRegistry keyRegistryFrom(const KeyTablesData &data);
 
 // The key tables written out by the build (the generated builtinkeytables.cpp).
 KeyRegistry builtInKeyTables();

@@ -59,7 +59,7 @@ KeyEntry *resetCycle(KeyRegistry &registry, const QString &text)
     const int position = registry.FindKeyEntry(text);
     if (position < 0)
         return nullptr;
-    KeyEntry &entry = registry.entry(position);
+    KeyEntry &entry = registry.registeringEntry(position);
     entry.CycleList.clear();
     return &entry;
 }

@@ -69,7 +69,7 @@ bool VariantRegistry::resetVariants(const QString &text)
     const int position = registry_.FindKeyEntry(text);
     if (position < 0)
         return false;
-    registry_.entry(position).VariantList.clear();
+    registry_.registeringEntry(position).VariantList.clear();
     return true;
 }
 
@@ -78,7 +78,7 @@ bool VariantRegistry::AddVariant(const QString &text, const QString &variant)
     const int position = registry_.FindKeyEntry(text);
     if (position < 0)
         return false;
-    registry_.entry(position).VariantList.append(variant);
+    registry_.registeringEntry(position).VariantList.append(variant);
     return true;
 }
 

@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: MIT
 #include "desktop/keyboardprogram.h"
 
+#include "core/keytablesdata.h"
 #include "desktop/accessibility.h"
 #include "desktop/afterfirstframe.h"
 #include "desktop/commandline.h"
 #include "desktop/converternotice.h"
 #include "desktop/fixedsizeguard.h"
-#include "desktop/startupwork.h"
 #include "desktop/windowicon.h"
 #include "ime/engineswitch.h"
 #include "ime/punctuationguard.h"
@@ -20,10 +20,7 @@ namespace pelisato {
 
 using namespace Qt::StringLiterals;
 
-KeyboardProgram::KeyboardProgram(const CommandLine &commandLine, StartUpWork &work)
-    : commandLine_(commandLine), work_(work)
-{
-}
+KeyboardProgram::KeyboardProgram(const CommandLine &commandLine) : commandLine_(commandLine) {}
 
 int KeyboardProgram::run()
 {
@@ -41,7 +38,7 @@ int KeyboardProgram::run()
         startConverter(keyboard.window(), *textArea, *notice);
     new FixedSizeGuard(&keyboard.window());
     announceKeyChanges(keyboard.keyboard().keys(), keyboard.window());
-    keyboard.start(QCoreApplication::applicationDirPath(), work_.takeKeyTables());
+    keyboard.start(QCoreApplication::applicationDirPath(), builtInKeyTables());
     const int exitCode = QApplication::exec();
 
     if (commandLine_.printsText()) {

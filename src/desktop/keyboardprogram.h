@@ -9,7 +9,6 @@ namespace pelisato {
 
 class CommandLine;
 class ConverterNotice;
-class StartUpWork;
 class KanaKanjiConverter;
 class TextArea;
 
@@ -20,8 +19,7 @@ class TextArea;
 class KeyboardProgram final
 {
 public:
-    // work is the start-up work begun before the application object, fonts already waited for.
-    KeyboardProgram(const CommandLine &commandLine, StartUpWork &work);
+    explicit KeyboardProgram(const CommandLine &commandLine);
 
     // Runs the keyboard until its window closes; returns the program's exit code. Needs the
     // application object.
@@ -34,7 +32,6 @@ private:
                                                        ConverterNotice &notice);
 
     const CommandLine &commandLine_;
-    StartUpWork &work_;
 };
 
 } // namespace pelisato

@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "desktop/startupwork.h"
 
-#include "core/keytablesdata.h"
-
 #include <fontconfig/fontconfig.h>
 
 namespace pelisato {
@@ -10,14 +8,10 @@ namespace pelisato {
 StartUpWork::StartUpWork()
 {
     std::promise<void> fonts;
-    std::promise<KeyRegistry> keyTables;
     fonts_ = fonts.get_future();
-    keyTables_ = keyTables.get_future();
-    // One thread, the fonts first: the display connection needs the other core too.
-    worker_ = std::thread([fonts = std::move(fonts), keyTables = std::move(keyTables)]() mutable {
+    worker_ = std::thread([fonts = std::move(fonts)]() mutable {
         FcInit();
         fonts.set_value();
-        keyTables.set_value(builtInKeyTables());
     });
 }
 
@@ -29,11 +23,6 @@ StartUpWork::~StartUpWork()
 void StartUpWork::waitForFonts()
 {
     fonts_.wait();
-}
-
-KeyRegistry StartUpWork::takeKeyTables()
-{
-    return keyTables_.get();
 }
 
 } // namespace pelisato

@@ -220,6 +220,12 @@ int16_t Cp932Code(QStringView text)
 QString Cp932Char(int code)
 {
     const auto pattern = static_cast<uint16_t>(code);
+    // The single-byte characters are fixed: ASCII, and the half-width katakana in code order.
+    // The key faces decode dozens of them at start.
+    if (pattern < 0x80)
+        return QString(QChar(pattern));
+    if (pattern >= 0xA1 && pattern <= 0xDF)
+        return QString(QChar(char16_t(0xFF61 + (pattern - 0xA1))));
     QByteArray bytes;
     if (pattern < 0x100) {
         bytes.append(static_cast<char>(pattern));

@@ -96,24 +96,23 @@ KeyButton::CaptionLayout KeyButton::layOutCaption() const
     return lines;
 }
 
-qreal KeyButton::linePitch() const
+qreal KeyButton::linePitch(const QFontMetricsF &metrics) const
 {
     // Some Japanese fonts have a line height far above their em; two lines must fit a key.
-    const QFontMetricsF metrics(font());
     return std::min(metrics.height(), std::ceil(QFontInfo(font()).pixelSize() * 1.15));
 }
 
 QRectF KeyButton::captionRect() const
 {
-    return captionRect(layOutCaption());
+    return captionRect(layOutCaption(), linePitch(QFontMetricsF(font())));
 }
 
-QRectF KeyButton::captionRect(const CaptionLayout &lines) const
+QRectF KeyButton::captionRect(const CaptionLayout &lines, qreal pitch) const
 {
     qreal width = 0;
     for (const auto &layout : lines)
         width = std::max(width, layout->lineAt(0).naturalTextWidth());
-    const qreal height = linePitch() * qreal(lines.size());
+    const qreal height = pitch * qreal(lines.size());
     return {(this->width() - width) / 2, (this->height() - height) / 2, width, height};
 }
 
@@ -134,9 +133,9 @@ void KeyButton::paintEvent(QPaintEvent *)
 
     painter.setPen(colours.color(QPalette::ButtonText));
     const CaptionLayout lines = layOutCaption();
-    const QRectF caption = captionRect(lines);
     const QFontMetricsF metrics(font());
-    const qreal pitch = linePitch();
+    const qreal pitch = linePitch(metrics);
+    const QRectF caption = captionRect(lines, pitch);
     // The baseline sits where the font's own line would put it, scaled into the pitch.
     qreal baseline = caption.top() + pitch * metrics.ascent() / metrics.height();
     for (const auto &layout : lines) {

@@ -7,6 +7,7 @@
 #include <memory>
 #include <vector>
 
+class QFontMetricsF;
 class QTextLayout;
 
 namespace pelisato {
@@ -65,8 +66,8 @@ private:
     // kept between paints; for the hundred keys they would hold more memory than all the rest
     // of the keys.
     CaptionLayout layOutCaption() const;
-    QRectF captionRect(const CaptionLayout &lines) const;
-    qreal linePitch() const;
+    QRectF captionRect(const CaptionLayout &lines, qreal pitch) const;
+    qreal linePitch(const QFontMetricsF &metrics) const;
 
     QString text_;
     bool strong_ = false;

@@ -24,11 +24,11 @@ QString objectNameOf(KeyId id)
 {
     switch (id.array) {
     case KeyArray::Key:
-        return u"btnKey(%1)"_s.arg(id.index);
+        return u"btnKey("_s + QString::number(id.index) + u')';
     case KeyArray::KeyKind:
-        return u"btnKeyKind(%1)"_s.arg(id.index);
+        return u"btnKeyKind("_s + QString::number(id.index) + u')';
     case KeyArray::ExKey:
-        return u"btnExKey(%1)"_s.arg(id.index);
+        return u"btnExKey("_s + QString::number(id.index) + u')';
     case KeyArray::Www:
         return u"btnwww"_s;
     case KeyArray::UserDef:

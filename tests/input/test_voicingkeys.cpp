@@ -274,7 +274,7 @@ private Q_SLOTS:
         registry.RegisterKey(QString(QChar(0x08)), QString(QChar(0x08)));
         const auto add = [&](const QString &text, const char *strokes, const QString &next) {
             registry.RegisterKey(text, parseKeys(strokes));
-            registry.entry(registry.FindKeyEntry(text)).VariantList = {next};
+            registry.registeringEntry(registry.FindKeyEntry(text)).VariantList = {next};
         };
         add(u"か"_s, "K A", u"き"_s);
         add(u"き"_s, "K I", u"く"_s);

@@ -29,6 +29,7 @@ private Q_SLOTS:
     void cp932Code();
     void cp932Char_data();
     void cp932Char();
+    void cp932CharDecodesEverySingleByteAsIconvDoes();
     void cp932CodeAndCharAgreeOnEveryDoubleByteCode();
     void encode_data();
     void encode();
@@ -127,6 +128,14 @@ void TestText::cp932Char()
     QCOMPARE(Cp932Char(code), text);
     if (!text.isEmpty() && code == int(Cp932Code(text)))
         QCOMPARE(int(Cp932Code(Cp932Char(code))), code);
+}
+
+void TestText::cp932CharDecodesEverySingleByteAsIconvDoes()
+{
+    for (int byte = 0; byte <= 0xFF; ++byte) {
+        const QString decoded = decodeCp932(QByteArray(1, char(byte))).value_or(QString());
+        QVERIFY2(Cp932Char(byte) == decoded, qPrintable(QString::number(byte, 16)));
+    }
 }
 
 void TestText::cp932CodeAndCharAgreeOnEveryDoubleByteCode()
