@@ -4,7 +4,7 @@
 # window of the keyboard's size drawing its 60 Japanese keys and a text box), an empty Qt window
 # of that size, and a probe that times any program's first painted frame from outside.
 add_executable(bench_startup ${CMAKE_CURRENT_LIST_DIR}/startup_bench.cpp)
-target_link_libraries(bench_startup PRIVATE benchmark::benchmark pelisato_core)
+target_link_libraries(bench_startup PRIVATE benchmark::benchmark pelisato_keytables)
 
 add_executable(bench_japanese_window ${CMAKE_CURRENT_LIST_DIR}/startup_japanese.cpp)
 target_link_libraries(bench_japanese_window PRIVATE Qt6::Widgets)
