@@ -1,11 +1,9 @@
 // SPDX-License-Identifier: MIT
 #include "core/keyboard.h"
 
+#include "core/guarded.h"
 #include "core/keykinds.h"
-#include "core/phonecycles.h"
 #include "core/programfolder.h"
-#include "core/stroketable.h"
-#include "core/variants.h"
 #include "core/windowlayout.h"
 #include "text/cp932.h"
 #include "text/kanaconvert.h"
@@ -13,19 +11,6 @@
 namespace pelisato {
 
 using namespace Qt::StringLiterals;
-
-namespace {
-
-// A failing start-up statement is skipped; the window opens all the same.
-template <typename Step> void guarded(Step step)
-{
-    try {
-        step();
-    } catch (...) {
-    }
-}
-
-} // namespace
 
 FixedKeyFace fixedKeyFace(int index)
 {
@@ -44,15 +29,6 @@ Keyboard::Keyboard(QObject *parent) : QObject(parent)
 {
     for (const KeyPlace &key : windowKeys())
         keys_.add(key.id);
-}
-
-KeyRegistry Keyboard::buildKeyTables()
-{
-    KeyRegistry keys;
-    guarded([&] { registerStrokeTable(keys); });
-    guarded([&] { registerStartupVariants(keys); });
-    guarded([&] { registerPhoneCycles(keys); });
-    return keys;
 }
 
 void Keyboard::Load(const QString &executableFolder, KeyRegistry keyTables)
