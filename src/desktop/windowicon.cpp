@@ -2,11 +2,12 @@
 #include "desktop/windowicon.h"
 
 #include "desktop/afterfirstframe.h"
+#include "desktop/windowiconpixels.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
-#include <QImageReader>
+#include <QImage>
 #include <QPixmap>
 #include <QWidget>
 
@@ -19,15 +20,13 @@ using namespace Qt::StringLiterals;
 namespace {
 
 const QString iconName = QStringLiteral(PELISATO_ICON_NAME);
-const QString builtInFolder = u":/icon"_s; // SIZExSIZE.png, one file per size
 
 bool isInstalled(const QString &executableFolder)
 {
     const QDir hicolor(executableFolder + u"/../share/icons/hicolor"_s);
-    const QStringList sizes = QDir(builtInFolder).entryList(QDir::Files);
-    return std::any_of(sizes.begin(), sizes.end(), [&](const QString &png) {
-        return QFileInfo::exists(hicolor.filePath(QFileInfo(png).completeBaseName() + u"/apps/"_s +
-                                                  iconName + u".png"_s));
+    return std::ranges::any_of(windowIconPixels(), [&](const WindowIconPixels &pixels) {
+        return QFileInfo::exists(
+            hicolor.filePath(u"%1x%1/apps/"_s.arg(pixels.size) + iconName + u".png"_s));
     });
 }
 
@@ -36,12 +35,10 @@ bool isInstalled(const QString &executableFolder)
 QIcon builtInWindowIcon()
 {
     QIcon icon;
-    const QDir folder(builtInFolder);
-    for (const QString &png : folder.entryList(QDir::Files)) {
-        // Read as PNG by name: a reader left to guess loads every image format plugin to ask it.
-        QImageReader reader(folder.filePath(png), "png");
-        reader.setAutoDetectImageFormat(false);
-        icon.addPixmap(QPixmap::fromImage(reader.read()));
+    for (const WindowIconPixels &pixels : windowIconPixels()) {
+        const QImage image(reinterpret_cast<const uchar *>(pixels.argb), pixels.size, pixels.size,
+                           QImage::Format_ARGB32_Premultiplied);
+        icon.addPixmap(QPixmap::fromImage(image));
     }
     return icon;
 }

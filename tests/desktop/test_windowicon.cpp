@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
+#include <QImage>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QWidget>
@@ -23,6 +24,25 @@ private Q_SLOTS:
         const QIcon icon = builtInWindowIcon();
         QCOMPARE(icon.availableSizes(), (QList<QSize>{{16, 16}, {32, 32}, {48, 48}}));
         QCOMPARE(icon.pixmap(48).size(), QSize(48, 48));
+    }
+
+    void builtInIconShowsThePngsPixels_data()
+    {
+        QTest::addColumn<int>("size");
+        QTest::newRow("16") << 16;
+        QTest::newRow("32") << 32;
+        QTest::newRow("48") << 48;
+    }
+
+    // The pixels are decoded when the program is built; they must be the PNG's, as Qt decodes it.
+    void builtInIconShowsThePngsPixels()
+    {
+        QFETCH(int, size);
+        const QImage png(u":/icon/%1x%1.png"_s.arg(size));
+        QVERIFY(!png.isNull());
+        const QImage shown = builtInWindowIcon().pixmap(size).toImage();
+        const auto format = QImage::Format_ARGB32_Premultiplied;
+        QCOMPARE(shown.convertToFormat(format), png.convertToFormat(format));
     }
 
     void iconAfterTheFirstFrameThemeOnlyWhenInstalled_data()
