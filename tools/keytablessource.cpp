@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
-// keytables_source FILE: writes the C++ source of the key tables, as a start registers them,
-// to FILE (see keytablesdata.h). Run by the build.
+// Build-time tool: writes the key tables, registered as a start would register them, as C++
+// source of constant data (core/keytablesdata.h), so that the program only reads them.
+//   keytables_source OUTPUT.cpp
 #include "core/keyboard.h"
 #include "core/keytablesdata.h"
 
