@@ -27,7 +27,7 @@ template <typename Member, typename Value>
 void KeySet::write(KeyId id, Member member, const Value &value)
 {
     auto face = faces_.find(id);
-    if (face == faces_.end())
+    if (face == faces_.end() || (*face).*member == value)
         return;
     (*face).*member = value;
     Q_EMIT keyChanged(id);

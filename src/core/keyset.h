@@ -61,7 +61,7 @@ public:
     QString keyTag(int index) const { return tag({KeyArray::Key, index}); }
 
 Q_SIGNALS:
-    // A key's face, Tag or state was written.
+    // A key's face, Tag or state changed (writing what it holds already changes nothing).
     void keyChanged(pelisato::KeyId id);
 
 private:
