@@ -8,15 +8,21 @@ namespace pelisato {
 
 using namespace Qt::StringLiterals;
 
-OptionMenuPopup::OptionMenuPopup(QWidget *parent) : menu_(new QMenu(u"文字オプション"_s, parent))
+OptionMenuPopup::OptionMenuPopup(QWidget *parent) : parent_(parent) {}
+
+QMenu *OptionMenuPopup::menu()
 {
-    menu_->setObjectName(u"mnuSubKey"_s);
+    if (!menu_) {
+        menu_ = new QMenu(u"文字オプション"_s, parent_);
+        menu_->setObjectName(u"mnuSubKey"_s);
+    }
+    return menu_;
 }
 
 void OptionMenuPopup::setItems(const QList<OptionItem> &items)
 {
     while (actions_.size() < items.size()) {
-        QAction *action = menu_->addAction(QString());
+        QAction *action = menu()->addAction(QString());
         action->setObjectName(u"mnuSubKeys(%1)"_s.arg(actions_.size()));
         actions_.append(action);
     }
@@ -30,7 +36,7 @@ void OptionMenuPopup::setItems(const QList<OptionItem> &items)
 int OptionMenuPopup::popup(const QList<OptionItem> &items)
 {
     setItems(items);
-    QAction *chosen = menu_->exec(QCursor::pos());
+    QAction *chosen = menu()->exec(QCursor::pos());
     return chosen ? int(actions_.indexOf(chosen)) : -1;
 }
 

@@ -12,7 +12,8 @@ class QWidget;
 namespace pelisato {
 
 // The character-option menu on the screen: a popup at the mouse pointer whose items mirror the
-// option menu's, grown on demand and hidden, never removed.
+// option menu's, grown on demand and hidden, never removed. The menu itself is made when first
+// shown, so that a start makes no menu.
 class OptionMenuPopup final : public MenuPopup
 {
 public:
@@ -24,11 +25,12 @@ public:
     // Makes the menu's actions mirror items, growing the action list when needed.
     void setItems(const QList<OptionItem> &items);
 
-    // The menu, for tests that close it.
-    QMenu *menu() const { return menu_; }
+    // The menu, made at first use (also for benchmarks that show and close it).
+    QMenu *menu();
 
 private:
-    QMenu *menu_;
+    QWidget *parent_;
+    QMenu *menu_ = nullptr;
     QList<QAction *> actions_;
 };
 
