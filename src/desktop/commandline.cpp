@@ -57,6 +57,12 @@ void write(FILE *stream, const QString &text)
 CommandLine::CommandLine(const QStringList &arguments, const QProcessEnvironment &environment,
                          const EngineReport &engineReport)
 {
+    const QString program = QFileInfo(arguments.value(0, u"pelisato"_s)).fileName();
+    // Started from the desktop, with nothing to parse: the parser is not even loaded.
+    if (arguments.size() <= 1) {
+        requireDisplay(program, environment.value(u"QT_QPA_PLATFORM"_s), environment);
+        return;
+    }
     QCommandLineParser parser;
     parser.setApplicationDescription(
         u"An on-screen keyboard for writing Japanese with the mouse."_s);
@@ -80,7 +86,6 @@ CommandLine::CommandLine(const QStringList &arguments, const QProcessEnvironment
         parser.addOption(hidden);
     }
 
-    const QString program = QFileInfo(arguments.value(0, u"pelisato"_s)).fileName();
     const bool parsed = parser.parse(arguments);
     if (parsed && parser.isSet(engine))
         engine_ = engineNamed(parser.value(engine));
@@ -108,12 +113,18 @@ CommandLine::CommandLine(const QStringList &arguments, const QProcessEnvironment
         QProcessEnvironment withDisplay = environment;
         if (parser.isSet(u"display"_s))
             withDisplay.insert(u"DISPLAY"_s, parser.value(u"display"_s));
-        if (!hasDisplay(platform, withDisplay))
-            end(1, {},
-                u"%1: no display to open the keyboard on (neither DISPLAY nor WAYLAND_DISPLAY "
-                u"is set)\n"_s.arg(program));
+        requireDisplay(program, platform, withDisplay);
         printsText_ = parser.isSet(print);
     }
+}
+
+void CommandLine::requireDisplay(const QString &program, const QString &platform,
+                                 const QProcessEnvironment &environment)
+{
+    if (!hasDisplay(platform, environment))
+        end(1, {},
+            u"%1: no display to open the keyboard on (neither DISPLAY nor WAYLAND_DISPLAY "
+            u"is set)\n"_s.arg(program));
 }
 
 QStringList CommandLine::argumentsOf(int argc, char *argv[])

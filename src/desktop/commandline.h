@@ -58,6 +58,9 @@ public:
 
 private:
     void end(int exitCode, const QString &output, const QString &errorOutput);
+    // Ends (1) with the reason when platform in environment has no display to open the window on.
+    void requireDisplay(const QString &program, const QString &platform,
+                        const QProcessEnvironment &environment);
 
     bool opensWindow_ = true;
     bool printsText_ = false;
