@@ -8,7 +8,7 @@
 int main(int argc, char *argv[])
 {
     const pelisato::CommandLine commandLine(pelisato::CommandLine::argumentsOf(argc, argv),
-                                            QProcessEnvironment::systemEnvironment());
+                                            pelisato::CommandLine::processVariable);
     if (!commandLine.opensWindow())
         return commandLine.finish();
     pelisato::StartUpWork work;

@@ -54,13 +54,13 @@ void write(FILE *stream, const QString &text)
 
 } // namespace
 
-CommandLine::CommandLine(const QStringList &arguments, const QProcessEnvironment &environment,
+CommandLine::CommandLine(const QStringList &arguments, const Environment &environment,
                          const EngineReport &engineReport)
 {
     const QString program = QFileInfo(arguments.value(0, u"pelisato"_s)).fileName();
     // Started from the desktop, with nothing to parse: the parser is not even loaded.
     if (arguments.size() <= 1) {
-        requireDisplay(program, environment.value(u"QT_QPA_PLATFORM"_s), environment);
+        requireDisplay(program, environment(u"QT_QPA_PLATFORM"_s), environment);
         return;
     }
     QCommandLineParser parser;
@@ -107,24 +107,28 @@ CommandLine::CommandLine(const QStringList &arguments, const QProcessEnvironment
         end(0, u"pelisato %1\n%2\n"_s.arg(QStringLiteral(PELISATO_VERSION), engineReport(engine_)),
             {});
     } else {
-        const QString platform = parser.isSet(u"platform"_s)
-                                     ? parser.value(u"platform"_s)
-                                     : environment.value(u"QT_QPA_PLATFORM"_s);
-        QProcessEnvironment withDisplay = environment;
-        if (parser.isSet(u"display"_s))
-            withDisplay.insert(u"DISPLAY"_s, parser.value(u"display"_s));
-        requireDisplay(program, platform, withDisplay);
+        const QString platform = parser.isSet(u"platform"_s) ? parser.value(u"platform"_s)
+                                                             : environment(u"QT_QPA_PLATFORM"_s);
+        const QString display = parser.value(u"display"_s);
+        requireDisplay(program, platform, [&](const QString &name) {
+            return name == u"DISPLAY" && parser.isSet(u"display"_s) ? display : environment(name);
+        });
         printsText_ = parser.isSet(print);
     }
 }
 
 void CommandLine::requireDisplay(const QString &program, const QString &platform,
-                                 const QProcessEnvironment &environment)
+                                 const Environment &environment)
 {
     if (!hasDisplay(platform, environment))
         end(1, {},
             u"%1: no display to open the keyboard on (neither DISPLAY nor WAYLAND_DISPLAY "
             u"is set)\n"_s.arg(program));
+}
+
+QString CommandLine::processVariable(const QString &name)
+{
+    return qEnvironmentVariable(name.toLocal8Bit().constData());
 }
 
 QStringList CommandLine::argumentsOf(int argc, char *argv[])
@@ -180,15 +184,14 @@ QString CommandLine::reportEngine(std::optional<Engine> engine)
     return line.arg(u"Anthy (Mozc: %1)"_s.arg(mozc->failure()));
 }
 
-bool hasDisplay(const QString &platform, const QProcessEnvironment &environment)
+bool hasDisplay(const QString &platform, const CommandLine::Environment &environment)
 {
     // The first platform of a list is the one tried first; only the two desktop window systems
     // need a display, the others (offscreen, vnc ...) draw without one.
     const QString first = platform.section(u';', 0, 0).section(u':', 0, 0).trimmed();
     if (!first.isEmpty() && first != u"xcb" && !first.startsWith(u"wayland"))
         return true;
-    return !environment.value(u"DISPLAY"_s).isEmpty() ||
-           !environment.value(u"WAYLAND_DISPLAY"_s).isEmpty();
+    return !environment(u"DISPLAY"_s).isEmpty() || !environment(u"WAYLAND_DISPLAY"_s).isEmpty();
 }
 
 } // namespace pelisato

@@ -3,7 +3,6 @@
 
 #include "ime/enginechoice.h"
 
-#include <QProcessEnvironment>
 #include <QString>
 #include <QStringList>
 
@@ -25,9 +24,15 @@ public:
     // user's setting when none) is chosen: one line without its break.
     using EngineReport = std::function<QString(std::optional<Engine> engine)>;
 
+    // An environment variable's value by name; empty when unset.
+    using Environment = std::function<QString(const QString &name)>;
+
     // Reads arguments (the program's name first) and the display variables of environment.
-    CommandLine(const QStringList &arguments, const QProcessEnvironment &environment,
+    CommandLine(const QStringList &arguments, const Environment &environment,
                 const EngineReport &engineReport = reportEngine);
+
+    // The process's own environment variables.
+    static QString processVariable(const QString &name);
 
     // For --version: starts the engine as the keyboard would and says which one converts.
     static QString reportEngine(std::optional<Engine> engine);
@@ -60,7 +65,7 @@ private:
     void end(int exitCode, const QString &output, const QString &errorOutput);
     // Ends (1) with the reason when platform in environment has no display to open the window on.
     void requireDisplay(const QString &program, const QString &platform,
-                        const QProcessEnvironment &environment);
+                        const Environment &environment);
 
     bool opensWindow_ = true;
     bool printsText_ = false;
@@ -73,6 +78,6 @@ private:
 // Whether a window can open: false when the platform the toolkit would pick (platform, from
 // -platform or QT_QPA_PLATFORM, empty for the default) needs a display and environment names
 // none.
-bool hasDisplay(const QString &platform, const QProcessEnvironment &environment);
+bool hasDisplay(const QString &platform, const CommandLine::Environment &environment);
 
 } // namespace pelisato

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "desktop/commandline.h"
 
+#include <QProcessEnvironment>
 #include <QTest>
 
 using namespace pelisato;
@@ -93,8 +94,9 @@ private Q_SLOTS:
         const auto report = [](std::optional<Engine> engine) {
             return u"conversion: "_s + (engine ? engineName(*engine) : u"setting"_s);
         };
-        const CommandLine commandLine(QStringList{u"/usr/bin/pelisato"_s} + arguments, variables,
-                                      report);
+        const CommandLine commandLine(
+            QStringList{u"/usr/bin/pelisato"_s} + arguments,
+            [&variables](const QString &name) { return variables.value(name); }, report);
 
         QCOMPARE(commandLine.opensWindow(), opensWindow);
         QCOMPARE(commandLine.exitCode(), exitCode);
