@@ -3,34 +3,29 @@
 
 #include "ime/inputmethod.h"
 #include "ime/kanakanjiconverter.h"
+#include "widgets/noticestrip.h"
 #include "widgets/textarea.h"
 
 namespace pelisato {
 
 using namespace Qt::StringLiterals;
 
-ConverterNotice::ConverterNotice(TextArea *textArea) : QLabel(textArea), textArea_(textArea)
+ConverterNotice::ConverterNotice(TextArea *textArea)
+    : QObject(textArea), strip_(new NoticeStrip(
+                             textArea, u"conversionNotice"_s,
+                             [textArea] { return textArea->viewport()->geometry(); }, 2))
 {
-    setObjectName(u"conversionNotice"_s);
-    setWordWrap(true);
-    setAutoFillBackground(true);
-    setBackgroundRole(QPalette::ToolTipBase);
-    setForegroundRole(QPalette::ToolTipText);
-    setFrameShape(QFrame::Box);
-    setMargin(2);
-    hide();
-    InputMethod *ime = &textArea_->inputMethod();
+    strip_->onPress = [this] { strip_->hide(); };
+    InputMethod *ime = &textArea->inputMethod();
     connect(ime, &InputMethod::conversionUnavailable, this, [this, ime] {
         // Shown once: a reading the engine merely failed to convert says nothing about it.
         const KanaKanjiConverter *converter = ime->converter();
         if (shown_ || (converter && converter->isAvailable()))
             return;
         shown_ = true;
-        setText(
+        strip_->show(
             u"かな漢字変換はオフです: Anthy を起動できません。パッケージ「%1」を"
             u"インストールしてください。（クリックで閉じます）"_s.arg(QString::fromUtf16(package)));
-        place();
-        show();
     });
 }
 
@@ -39,21 +34,12 @@ void ConverterNotice::tell(const QString &text)
     if (told_.contains(text))
         return;
     told_.append(text);
-    setText(text);
-    place();
-    show();
+    strip_->show(text);
 }
 
-void ConverterNotice::place()
+QLabel *ConverterNotice::label()
 {
-    const QRect area = textArea_->viewport()->geometry();
-    const int height = heightForWidth(area.width());
-    setGeometry(area.left(), area.bottom() + 1 - height, area.width(), height);
-}
-
-void ConverterNotice::mousePressEvent(QMouseEvent *)
-{
-    hide();
+    return strip_->label();
 }
 
 } // namespace pelisato

@@ -2,38 +2,25 @@
 #include "widgets/sendnotice.h"
 
 #include <QMessageBox>
-#include <QMouseEvent>
 #include <QTimer>
 
 namespace pelisato {
 
 SendNoticeLabel::SendNoticeLabel(QWidget *parent, QWidget *covered)
-    : QLabel(parent), covered_(covered), timer_(new QTimer(this))
+    : QObject(parent), parent_(parent),
+      strip_(new NoticeStrip(
+          parent, QStringLiteral("lblSendNotice"), [covered] { return covered->geometry(); }, 4)),
+      timer_(new QTimer(this))
 {
-    setObjectName(QStringLiteral("lblSendNotice"));
-    setFocusPolicy(Qt::NoFocus);
-    setAttribute(Qt::WA_TransparentForMouseEvents);
-    setAttribute(Qt::WA_ShowWithoutActivating);
-    setWordWrap(true);
-    setMargin(4);
-    setAutoFillBackground(true);
-    setBackgroundRole(QPalette::ToolTipBase);
-    setForegroundRole(QPalette::ToolTipText);
-    setFrameShape(QFrame::Box);
+    strip_->onPress = [this] { Q_EMIT clicked(); };
     timer_->setSingleShot(true);
-    connect(timer_, &QTimer::timeout, this, &QWidget::hide);
-    hide();
+    connect(timer_, &QTimer::timeout, strip_, &NoticeStrip::hide);
 }
 
 void SendNoticeLabel::showNotice(const QString &message, int milliseconds)
 {
-    setText(message);
-    const QRect area = covered_->geometry();
-    const int height = std::min(area.height(), heightForWidth(area.width()));
-    setGeometry(area.left(), area.bottom() + 1 - height, area.width(), height);
-    setAttribute(Qt::WA_TransparentForMouseEvents, milliseconds > 0);
-    raise();
-    show();
+    strip_->label()->setAttribute(Qt::WA_TransparentForMouseEvents, milliseconds > 0);
+    strip_->show(message);
     if (milliseconds > 0)
         timer_->start(milliseconds);
     else
@@ -43,24 +30,19 @@ void SendNoticeLabel::showNotice(const QString &message, int milliseconds)
 void SendNoticeLabel::hideNotice()
 {
     timer_->stop();
-    hide();
+    strip_->hide();
 }
 
 bool SendNoticeLabel::confirmLongSend(qsizetype length)
 {
+    QWidget *window = parent_->window();
     QMessageBox box(
-        QMessageBox::Question, window()->windowTitle(),
+        QMessageBox::Question, window->windowTitle(),
         QStringLiteral("%1 文字の長い文章です。前のウィンドウへ送りますか？").arg(length),
-        QMessageBox::Yes | QMessageBox::No, window());
+        QMessageBox::Yes | QMessageBox::No, window);
     box.setObjectName(QStringLiteral("confirmLongSend"));
     box.setDefaultButton(QMessageBox::No);
     return box.exec() == QMessageBox::Yes;
-}
-
-void SendNoticeLabel::mousePressEvent(QMouseEvent *event)
-{
-    event->accept();
-    Q_EMIT clicked();
 }
 
 } // namespace pelisato

@@ -2,8 +2,7 @@
 #pragma once
 
 #include "platform/textsendaction.h"
-
-#include <QLabel>
+#include "widgets/noticestrip.h"
 
 class QTimer;
 
@@ -12,7 +11,7 @@ namespace pelisato {
 // The send command's message: a strip along the bottom of the widget it covers (the text
 // area). It never takes the focus; a message that stays until hidden (a send in progress) is
 // clicked to cancel it, a passing one lets mouse clicks through.
-class SendNoticeLabel final : public QLabel, public SendNotice
+class SendNoticeLabel final : public QObject, public SendNotice
 {
     Q_OBJECT
 public:
@@ -23,15 +22,16 @@ public:
     void hideNotice() override;
     bool confirmLongSend(qsizetype length) override;
 
+    // The strip's label, made when first asked for.
+    QLabel *label() { return strip_->label(); }
+
 Q_SIGNALS:
     // The user clicked a message that stays.
     void clicked();
 
-protected:
-    void mousePressEvent(QMouseEvent *event) override;
-
 private:
-    QWidget *covered_;
+    QWidget *parent_;
+    NoticeStrip *strip_;
     QTimer *timer_;
 };
 

@@ -6,6 +6,7 @@
 #include "support/fakeconverter.h"
 #include "widgets/textarea.h"
 
+#include <QLabel>
 #include <QTest>
 
 using namespace pelisato;
@@ -45,19 +46,19 @@ private Q_SLOTS:
         };
 
         type({0x4B, 0x41});
-        QVERIFY(notice->isHidden());
+        QVERIFY(notice->label()->isHidden());
         type({vk::Space});
-        QCOMPARE(notice->isVisible(), shown);
+        QCOMPARE(notice->label()->isVisible(), shown);
         QCOMPARE(area.inputMethod().compositionText(), u"か"_s); // typing kana goes on
         if (!shown)
             return;
-        QVERIFY(notice->text().contains(u"「anthy」"_s));
-        QCOMPARE(notice->geometry().bottom(), area.viewport()->geometry().bottom());
+        QVERIFY(notice->label()->text().contains(u"「anthy」"_s));
+        QCOMPARE(notice->label()->geometry().bottom(), area.viewport()->geometry().bottom());
 
-        QTest::mouseClick(notice, Qt::LeftButton);
-        QVERIFY(notice->isHidden());
+        QTest::mouseClick(notice->label(), Qt::LeftButton);
+        QVERIFY(notice->label()->isHidden());
         type({vk::Space});
-        QVERIFY(notice->isHidden());
+        QVERIFY(notice->label()->isHidden());
     }
 
     // A later trouble (Mozc given up for Anthy) is told once, in the same place.
@@ -68,12 +69,12 @@ private Q_SLOTS:
         auto *notice = new ConverterNotice(&area);
         area.show();
         notice->tell(u"Mozc を使えません"_s);
-        QVERIFY(notice->isVisible());
-        QCOMPARE(notice->text(), u"Mozc を使えません"_s);
-        QCOMPARE(notice->geometry().bottom(), area.viewport()->geometry().bottom());
-        QTest::mouseClick(notice, Qt::LeftButton);
+        QVERIFY(notice->label()->isVisible());
+        QCOMPARE(notice->label()->text(), u"Mozc を使えません"_s);
+        QCOMPARE(notice->label()->geometry().bottom(), area.viewport()->geometry().bottom());
+        QTest::mouseClick(notice->label(), Qt::LeftButton);
         notice->tell(u"Mozc を使えません"_s);
-        QVERIFY(notice->isHidden());
+        QVERIFY(notice->label()->isHidden());
     }
 };
 

@@ -118,8 +118,8 @@ private Q_SLOTS:
         QSignalSpy clicked(&notice, &SendNoticeLabel::clicked);
         window.show();
         notice.showNotice(u"送っています"_s, milliseconds);
-        const QPoint centre = notice.geometry().center();
-        QCOMPARE(window.childAt(centre) == &notice, clicks == 1);
+        const QPoint centre = notice.label()->geometry().center();
+        QCOMPARE(window.childAt(centre) == notice.label(), clicks == 1);
         QTest::mouseClick(window.childAt(centre), Qt::LeftButton);
         QCOMPARE(clicked.count(), clicks);
     }
