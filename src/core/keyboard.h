@@ -22,8 +22,8 @@ public:
     KeySet &keys() { return keys_; }
     const KeySet &keys() const { return keys_; }
 
-    // The key tables every key press reads: the stroke table, the variants and the phone
-    // cycles. Plain data, so the program may build them on another thread while it starts.
+    // The key tables every key press reads, registered: the stroke table, the variants and the
+    // phone cycles. The program reads them as the build wrote them out (keytablesdata.h).
     static KeyRegistry buildKeyTables();
 
     // The start-up sequence: takes the key tables, labels every fixed key and selects the

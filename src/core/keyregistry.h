@@ -61,8 +61,8 @@ public:
 private:
     const KeyTablesData *tables_ = nullptr;
     QList<KeyEntry> table_;
-    // Keyed by the packed code key instead of four hex digits: the same key, and for the short
-    // texts of keys built without a heap allocation, since every key press looks texts up.
+    // Keyed by the packed code key: the same key as the four hex digits, made without a heap
+    // allocation for the short texts of keys.
     std::unordered_map<std::u16string, int> index_;
 };
 

@@ -3,17 +3,15 @@
 
 #include "core/keyregistry.h"
 
-#include <QByteArray>
-
 #include <cstddef>
 #include <cstdint>
 
 namespace pelisato {
 
 // The key tables as plain constant data, so that the program need not register them at every
-// start: the build writes out what Keyboard::buildKeyTables() registers (keyTablesSource, run by
-// the tool keytables_source), and the program's registry reads that data in place
-// (builtInKeyTables()).
+// start: the build writes out what Keyboard::buildKeyTables() registers (the tool
+// keytables_source, tools/keytablessource.cpp), and the program's registry reads that data in
+// place (builtInKeyTables()).
 
 // A text: units [offset, offset + length) of KeyTablesData::units.
 struct KeyTextSpan
@@ -48,9 +46,6 @@ struct KeyTablesData
     const CodeKeyData *codeKeys;
     size_t codeKeyCount;
 };
-
-// C++ source that defines `KeyRegistry builtInKeyTables()` giving registry's tables.
-QByteArray keyTablesSource(const KeyRegistry &registry);
 
 // The key tables written out by the build (the generated builtinkeytables.cpp).
 KeyRegistry builtInKeyTables();

@@ -8,7 +8,7 @@ namespace pelisato {
 
 using namespace Qt::StringLiterals;
 
-MozcHelper::MozcHelper(Program program, QObject *parent)
+MozcHelper::MozcHelper(MozcProgram program, QObject *parent)
     : QObject(parent), program_(std::move(program))
 {
     startTimer_.setSingleShot(true);

@@ -28,9 +28,6 @@ class MozcHelper final : public QObject
 {
     Q_OBJECT
 public:
-    using Program = MozcProgram;
-    static Program installed() { return MozcProgram::installed(); }
-
     enum class State { Stopped, Starting, Ready };
 
     // Milliseconds a key may take before the helper counts as hung; starting (the server's
@@ -38,7 +35,7 @@ public:
     static constexpr int answerTimeout = 3000;
     static constexpr int startTimeout = 10000;
 
-    explicit MozcHelper(Program program = installed(), QObject *parent = nullptr);
+    explicit MozcHelper(MozcProgram program = MozcProgram::installed(), QObject *parent = nullptr);
     ~MozcHelper() override;
 
     // Starts the helper and opens a session without waiting.
@@ -81,7 +78,7 @@ private:
     bool waitFor(const QList<int> &events, int msecs);
     void fail(const QString &reason);
 
-    Program program_;
+    MozcProgram program_;
     QProcess *process_ = nullptr;
     QTimer startTimer_;
     State state_ = State::Stopped;

@@ -85,9 +85,11 @@ std::optional<QList<StrokeString>> VoicingKeys::walkRing(const QString &target) 
     QString member;
     do {
         const int position = keys_.FindKeyEntry(current);
-        if (position < 0 || keys_.entry(position).VariantList.isEmpty())
+        const QStringList variants =
+            position < 0 ? QStringList() : keys_.entry(position).VariantList;
+        if (variants.isEmpty())
             return std::nullopt;
-        QString next = keys_.entry(position).VariantList.front();
+        QString next = variants.front();
         // ヵ and ヶ have no katakana or half-width forms of their own, so their ring goes on in
         // hiragana; it is brought back to the target's script.
         if (!viaHiragana && (current == u"ヵ"_s || current == u"ヶ"_s)) {

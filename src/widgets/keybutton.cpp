@@ -75,7 +75,7 @@ void KeyButton::setBold(bool bold)
 
 void KeyButton::setText(const QString &text)
 {
-    // The window shows every key again after each change of the keyboard; most keep their face.
+    // The window writes a key's whole face when any part of it changes.
     if (text == text_)
         return;
     text_ = text;

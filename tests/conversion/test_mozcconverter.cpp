@@ -84,7 +84,7 @@ private:
     std::unique_ptr<QTemporaryDir> folder_;
 
     // The stand-in helper with one transcript per start.
-    MozcHelper::Program helper(const QStringList &transcripts)
+    MozcProgram helper(const QStringList &transcripts)
     {
         folder_ = std::make_unique<QTemporaryDir>();
         for (int i = 0; i < transcripts.size(); ++i) {
