@@ -12,7 +12,9 @@
 # Then the in-process start-up benchmarks.
 # Usage: bench/run_startup_comparison.sh [BUILD_DIR]   (default: build-release, built if needed)
 #        RUNS=25 sets the rounds; CALLGRIND=0 skips the instruction count (it takes a minute);
-#        PELISATO=path measures that build of the program (an older one, say) instead.
+#        PELISATO=path measures that build of the program (an older one, say) instead;
+#        STARTUP_FUNCTIONS=write rewrites src/app/startup-functions.txt, the functions the link
+#        lays out first, from the program's two callgrind runs (otherwise it counts those missing).
 # Goals against the floor: first frame <= 1.0 x, instructions <= 1.1 x, peak memory <= +1 MiB.
 set -euo pipefail
 
@@ -71,8 +73,17 @@ instructions() {
     local out=$E2E_DIR/callgrind.$1.$2
     FIRST_FRAME_IDLE_MS=$2 FIRST_FRAME_TIMEOUT_S=300 \
         FIRST_FRAME_BEFORE_STOP="callgrind_control --dump" \
-        probe "$1" valgrind --tool=callgrind --callgrind-out-file="$out" >/dev/null 2>&1
+        probe "$1" valgrind --tool=callgrind --callgrind-out-file="$out" --demangle=no \
+        --compress-strings=no >/dev/null 2>&1
     sed -n 's/^summary: *//p; s/^totals: *//p' "$out.1" | head -n1
+}
+
+# startup_functions FILE...: the program's own functions that ran in these callgrind runs,
+# mangled, each once, in the order of the files.
+startup_functions() {
+    awk -v program="/$(basename "${program[pelisato]}")" '
+        /^ob=/ { own = substr($0, 4) ~ (program "$") }
+        /^fn=/ && own { name = substr($0, 4); if (name ~ /^[A-Za-z_][A-Za-z0-9_.]*$/ && !seen[name]++) print name }' "$@"
 }
 
 median() { sort -n | awk '{v[NR] = $1} END {print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2}'; }
@@ -127,6 +138,21 @@ ratios() {
 }
 ratios japanese 1
 ratios bare 0
+
+if [[ $callgrind == 1 ]]; then
+    listed=$root/src/app/startup-functions.txt
+    startup_functions "$E2E_DIR/callgrind.pelisato.0.1" "$E2E_DIR/callgrind.pelisato.4000.1" \
+        >"$E2E_DIR/startup-functions"
+    if [[ ${STARTUP_FUNCTIONS:-} == write ]]; then
+        { sed -n '/^#/p' "$listed"; cat "$E2E_DIR/startup-functions"; } >"$E2E_DIR/listed"
+        mv "$E2E_DIR/listed" "$listed"
+        echo "Wrote the $(wc -l <"$E2E_DIR/startup-functions") start-up functions to $listed"
+    else
+        missing=$(grep -cvxFf <(grep -v '^#' "$listed") "$E2E_DIR/startup-functions" || true)
+        echo "Start-up functions the link does not lay out first: $missing" \
+            "(STARTUP_FUNCTIONS=write rewrites $listed)"
+    fi
+fi
 
 echo "In-process start-up (goals: Load <= 5 ms, FindKeyEntry <= 100 ns):"
 "$build/bench/bench_startup" 2>&1 | grep -E '^(Benchmark|BM_)'

@@ -6,8 +6,8 @@
 //   map_ms=M frame_ms=F max_rss_kib=R cpu_ms=C
 // M: from just before the program starts to the mapping of its first window (found by its
 // _NET_WM_PID); F: to the first moment at least half of that window's pixels differ from the
-// black root (run Xvfb with -br); R: the program's peak resident memory, read when it is stopped
-// (with SIGTERM) half a second after its first frame; C: the CPU time (user and system) it used
+// black root (run Xvfb with -br); R: the program's peak resident memory up to half a second after
+// its first frame, when it is stopped (with SIGTERM); C: the CPU time (user and system) it used
 // until then, which a busy machine disturbs less than the times on the clock. Exits 1 with a
 // message on any failure or when no frame came within 10 s.
 // FIRST_FRAME_IDLE_MS and FIRST_FRAME_TIMEOUT_S change the half second and the 10 s (a program
@@ -80,6 +80,23 @@ bool isPainted(Display *display, Window window)
     return drawn * 2 >= long(attributes.width) * attributes.height;
 }
 
+// The peak resident memory of process pid so far, in KiB (VmHWM), or -1. Read from /proc, which
+// counts exactly: the peak the kernel reports when a process ends (ru_maxrss) sums counters kept
+// per CPU only roughly, and comes out up to hundreds of KiB below a VmHWM read before it.
+long peakResidentKib(pid_t pid)
+{
+    const std::string path = "/proc/" + std::to_string(pid) + "/status";
+    FILE *status = std::fopen(path.c_str(), "r");
+    if (status == nullptr)
+        return -1;
+    long kib = -1;
+    char line[256];
+    while (kib < 0 && std::fgets(line, sizeof line, status) != nullptr)
+        std::sscanf(line, "VmHWM: %ld kB", &kib);
+    std::fclose(status);
+    return kib;
+}
+
 // The number in environment variable name, or fallback when it is unset or not a number.
 long numberFromEnvironment(const char *name, long fallback)
 {
@@ -140,6 +157,7 @@ int main(int argc, char *argv[])
     }
 
     std::this_thread::sleep_for(std::chrono::milliseconds(idleMs));
+    const long peakKib = peakResidentKib(child);
     if (const char *beforeStop = std::getenv("FIRST_FRAME_BEFORE_STOP");
         beforeStop && *beforeStop) {
         const std::string command = std::string(beforeStop) + ' ' + std::to_string(child);
@@ -159,6 +177,6 @@ int main(int argc, char *argv[])
     const double cpuMs = (usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) * 1e3 +
                          (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e3;
     std::printf("map_ms=%.1f frame_ms=%.1f max_rss_kib=%ld cpu_ms=%.1f\n", mapMs, frameMs,
-                usage.ru_maxrss, cpuMs);
+                peakKib, cpuMs);
     return 0;
 }

@@ -6,7 +6,7 @@ set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 
 packages=(
-  g++ cmake ninja-build pkg-config ccache
+  g++ lld cmake ninja-build pkg-config ccache
   qt6-base-dev qt6-base-dev-tools libgl-dev qt6-wayland
   libanthy-dev anthy mozc-server emacs-mozc-bin libfontconfig-dev
   libx11-dev libxtst-dev libwayland-dev libwayland-bin
