@@ -79,11 +79,12 @@ instructions() {
 }
 
 # startup_functions FILE...: the program's own functions that ran in these callgrind runs,
-# mangled, each once, in the order of the files.
+# mangled, sorted (so that the list changes only where the functions do).
 startup_functions() {
     awk -v program="/$(basename "${program[pelisato]}")" '
         /^ob=/ { own = substr($0, 4) ~ (program "$") }
-        /^fn=/ && own { name = substr($0, 4); if (name ~ /^[A-Za-z_][A-Za-z0-9_.]*$/ && !seen[name]++) print name }' "$@"
+        /^fn=/ && own && substr($0, 4) ~ /^[A-Za-z_][A-Za-z0-9_.]*$/ { print substr($0, 4) }' "$@" |
+        LC_ALL=C sort -u
 }
 
 median() { sort -n | awk '{v[NR] = $1} END {print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2}'; }

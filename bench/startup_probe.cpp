@@ -176,7 +176,7 @@ int main(int argc, char *argv[])
     }
     const double cpuMs = (usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) * 1e3 +
                          (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e3;
-    std::printf("map_ms=%.1f frame_ms=%.1f max_rss_kib=%ld cpu_ms=%.1f\n", mapMs, frameMs,
-                peakKib, cpuMs);
+    std::printf("map_ms=%.1f frame_ms=%.1f max_rss_kib=%ld cpu_ms=%.1f\n", mapMs, frameMs, peakKib,
+                cpuMs);
     return 0;
 }

@@ -1,15 +1,18 @@
 // SPDX-License-Identifier: MIT
-// Build-time tool: writes the key tables, registered as a start would register them, as C++
-// source of constant data (core/keytablesdata.h), so that the program only reads them.
+// Build-time tool: writes the key tables, registered as a start would register them, and the
+// faces of the window's fixed keys as C++ source of constant data (core/keytablesdata.h), so
+// that the program only reads them.
 //   keytables_source OUTPUT.cpp
 #include "core/keyboard.h"
 #include "core/keytablesdata.h"
+#include "core/windowlayout.h"
 
 #include <QFile>
 
 #include <algorithm>
 #include <cstdio>
 #include <map>
+#include <set>
 #include <vector>
 
 using namespace pelisato;
@@ -80,6 +83,17 @@ QByteArray keyTablesSource(const KeyRegistry &registry)
         return units.substr(a.key.offset, a.key.length) < units.substr(b.key.offset, b.key.length);
     });
 
+    // The window's fixed keys, in index order.
+    std::set<int> fixedIndices;
+    for (const KeyPlace &key : windowKeys())
+        if (key.id.array == KeyArray::Key && key.id.index >= 100)
+            fixedIndices.insert(key.id.index);
+    std::vector<FixedFaceData> fixedFaces;
+    for (const int index : fixedIndices) {
+        const FixedKeyFace face = registry.fixedFace(index);
+        fixedFaces.push_back({uint32_t(index), writer.add(face.tag), writer.add(face.face)});
+    }
+
     QByteArray source =
         "// Written at build time by keytables_source: the key tables. Do not edit.\n"
         "#include \"core/keytablesdata.h\"\n\n"
@@ -99,9 +113,14 @@ QByteArray keyTablesSource(const KeyRegistry &registry)
     source += arraySource("CodeKeyData", "codeKeys", codeKeys, [](const CodeKeyData &codeKey) {
         return "{" + spanSource(codeKey.key) + ", " + QByteArray::number(codeKey.entry) + "}";
     });
+    source += arraySource("FixedFaceData", "fixedFaces", fixedFaces, [](const FixedFaceData &face) {
+        return "{" + QByteArray::number(face.index) + ", " + spanSource(face.tag) + ", " +
+               spanSource(face.face) + "}";
+    });
     source += "\nconst KeyTablesData tables = {units, items, entries, " +
               QByteArray::number(qulonglong(entries.size())) + ", codeKeys, " +
-              QByteArray::number(qulonglong(codeKeys.size())) +
+              QByteArray::number(qulonglong(codeKeys.size())) + ", fixedFaces, " +
+              QByteArray::number(qulonglong(fixedFaces.size())) +
               "};\n\n} // namespace\n\n"
               "KeyRegistry builtInKeyTables()\n{\n    return KeyRegistry(tables);\n}\n\n"
               "} // namespace pelisato\n";

@@ -5,25 +5,10 @@
 #include "core/keykinds.h"
 #include "core/programfolder.h"
 #include "core/windowlayout.h"
-#include "text/cp932.h"
-#include "text/kanaconvert.h"
 
 namespace pelisato {
 
 using namespace Qt::StringLiterals;
-
-FixedKeyFace fixedKeyFace(int index)
-{
-    int code = -1;
-    if (index >= 1000)
-        code = index - 1000;
-    else if (index >= 100)
-        code = index + 33000;
-    if (code < 0)
-        return {};
-    const QString character = Cp932Char(code);
-    return {character, ToFullWidth(character)};
-}
 
 Keyboard::Keyboard(QObject *parent) : QObject(parent)
 {
@@ -49,11 +34,6 @@ void Keyboard::Load(const QString &executableFolder, KeyRegistry keyTables)
     guarded([&] { keys_.setText({KeyArray::Www, 0}, u"www"_s); });
     guarded([&] { keys_.setText({KeyArray::UserDef, 0}, u"ﾕｰｻﾞ\r\n定義"_s); });
     guarded([&] { SelectKeyKind(Hiragana); });
-    guarded([&] {
-        if (!cp932Available())
-            startupWarning_ = u"Code page 932 is not available (glibc's gconv modules are "
-                              u"missing): the keys cannot type."_s;
-    });
 }
 
 void Keyboard::labelFixedKeys()
@@ -61,7 +41,7 @@ void Keyboard::labelFixedKeys()
     for (const int index : keys_.indices(KeyArray::Key)) {
         if (index < 100)
             continue;
-        const FixedKeyFace fixed = fixedKeyFace(index);
+        const FixedKeyFace fixed = state_.keys.fixedFace(index);
         keys_.setTag({KeyArray::Key, index}, fixed.tag);
         keys_.setText({KeyArray::Key, index}, fixed.face);
     }

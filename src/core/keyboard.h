@@ -31,9 +31,6 @@ public:
     // even when an earlier one failed.
     void Load(const QString &executableFolder, KeyRegistry keyTables = buildKeyTables());
 
-    // What the window must tell the user once after Load, or empty when all went well.
-    QString startupWarning() const { return startupWarning_; }
-
     // Selects key kind k (4 to 11): pushes its button in, sets the input mode, relabels the grid.
     void SelectKeyKind(int k);
 
@@ -50,16 +47,6 @@ private:
 
     WindowState state_;
     KeySet keys_;
-    QString startupWarning_;
 };
-
-// Face and Tag of a fixed key from its index: 1000 and above stand for the character code
-// index - 1000, 100 to 999 for the double-byte code index + 33000.
-struct FixedKeyFace
-{
-    QString tag;
-    QString face;
-};
-FixedKeyFace fixedKeyFace(int index);
 
 } // namespace pelisato

@@ -28,6 +28,19 @@ QString CodeKey(const QString &text)
     return key;
 }
 
+FixedKeyFace fixedKeyFace(int index)
+{
+    int code = -1;
+    if (index >= 1000)
+        code = index - 1000;
+    else if (index >= 100)
+        code = index + 33000;
+    if (code < 0)
+        return {};
+    const QString character = Cp932Char(code);
+    return {character, ToFullWidth(character)};
+}
+
 namespace {
 
 // The packed code key of text, or nothing when a character of text has no code: its code key
@@ -118,6 +131,19 @@ KeyEntry KeyRegistry::entry(int position) const
     };
     return {data.asText, textOf(*tables_, data.strokes), list(data.firstItem, data.cycleCount),
             list(data.firstItem + data.cycleCount, data.variantCount)};
+}
+
+FixedKeyFace KeyRegistry::fixedFace(int index) const
+{
+    if (!tables_)
+        return fixedKeyFace(index);
+    const FixedFaceData *end = tables_->fixedFaces + tables_->fixedFaceCount;
+    const FixedFaceData *found = std::lower_bound(
+        tables_->fixedFaces, end, index,
+        [](const FixedFaceData &face, int wanted) { return int(face.index) < wanted; });
+    if (found == end || int(found->index) != index)
+        return fixedKeyFace(index);
+    return {textOf(*tables_, found->tag), textOf(*tables_, found->face)};
 }
 
 QList<KeyEntry> KeyRegistry::keyTable() const

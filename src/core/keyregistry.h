@@ -16,6 +16,15 @@ namespace pelisato {
 // character counts as "?" (003F).
 QString CodeKey(const QString &text);
 
+// Face and Tag of a fixed key from its index: 1000 and above stand for the character code
+// index - 1000, 100 to 999 for the double-byte code index + 33000.
+struct FixedKeyFace
+{
+    QString tag;
+    QString face;
+};
+FixedKeyFace fixedKeyFace(int index);
+
 struct KeyTablesData;
 
 // Every text a key can stand for, with the key strokes that type it and its cycle and variant
@@ -50,6 +59,10 @@ public:
 
     // Writable entry, for the start-up steps that fill the cycle and variant lists.
     KeyEntry &registeringEntry(int position) { return table_[position]; }
+
+    // The tag and face of the window's fixed key index, as fixedKeyFace() gives them. The
+    // written-out tables hold those of the window's keys, so that a start decodes no code.
+    FixedKeyFace fixedFace(int index) const;
 
     // The whole key table, in registration order.
     QList<KeyEntry> keyTable() const;

@@ -37,6 +37,14 @@ struct CodeKeyData
     uint32_t entry;
 };
 
+// A fixed key's tag and face (fixedKeyFace()), by the key's index.
+struct FixedFaceData
+{
+    uint32_t index;
+    KeyTextSpan tag;
+    KeyTextSpan face;
+};
+
 struct KeyTablesData
 {
     const char16_t *units;
@@ -45,6 +53,8 @@ struct KeyTablesData
     size_t entryCount;
     const CodeKeyData *codeKeys;
     size_t codeKeyCount;
+    const FixedFaceData *fixedFaces; // in index order
+    size_t fixedFaceCount;
 };
 
 // The key tables written out by the build (the generated builtinkeytables.cpp).

@@ -8,6 +8,7 @@
 #include <cstddef>
 #include <iconv.h>
 #include <mutex>
+#include <utility>
 
 namespace pelisato {
 
@@ -41,13 +42,29 @@ private:
     iconv_t cd_;
 };
 
-// One encoder and one decoder for the whole process: opening a converter costs more than most
-// conversions (the key faces decode a character each at start-up). A descriptor keeps state,
-// so calls take turns on its mutex. The other side is UCS-2, which glibc converts itself; a
-// UTF-16 converter is a module of its own to load. The two agree on every unit they pass:
-// surrogates are never encoded, and code page 932 decodes only to the basic plane.
+// One encoder and one decoder for the whole process, opened at the first conversion: opening a
+// converter costs more than most conversions (a key press encodes a character or two). A
+// descriptor keeps state, so calls take turns on its mutex. The other side is UCS-2, which glibc
+// converts itself; a UTF-16 converter is a module of its own to load. The two agree on every
+// unit they pass: surrogates are never encoded, and code page 932 decodes only to the basic
+// plane.
 std::mutex encoderMutex;
 std::mutex decoderMutex;
+
+std::mutex missingMutex;
+std::function<void()> missingHandler;
+
+// A conversion could not open its converter: the handler hears of it, once.
+void tellMissing()
+{
+    std::function<void()> handler;
+    {
+        const std::lock_guard lock(missingMutex);
+        handler = std::exchange(missingHandler, nullptr);
+    }
+    if (handler)
+        handler();
+}
 
 IconvHandle &encoder()
 {
@@ -67,8 +84,10 @@ uint16_t encodeUnit(char16_t unit)
 {
     const std::lock_guard lock(encoderMutex);
     IconvHandle &converter = encoder();
-    if (!converter.isValid())
+    if (!converter.isValid()) {
+        tellMissing();
         return kNoCode;
+    }
     char input[2] = {static_cast<char>(unit & 0xFF), static_cast<char>(unit >> 8)};
     char output[8] = {};
     char *in = input;
@@ -157,8 +176,10 @@ std::optional<QString> decode(const QByteArray &bytes, bool lossy)
         return QString();
     const std::lock_guard lock(decoderMutex);
     const IconvHandle &converter = decoder();
-    if (!converter.isValid())
+    if (!converter.isValid()) {
+        tellMissing();
         return lossy ? std::optional<QString>(QString()) : std::nullopt;
+    }
     iconv(converter.get(), nullptr, nullptr, nullptr, nullptr); // a shared one may hold a state
     // Every code page 932 character, and every U+FFFD put in, takes at most one UTF-16 unit per
     // input byte.
@@ -193,6 +214,12 @@ bool cp932Available()
     return encoder().isValid();
 }
 
+void setCp932MissingHandler(std::function<void()> handler)
+{
+    const std::lock_guard lock(missingMutex);
+    missingHandler = std::move(handler);
+}
+
 void setCp932CharsetForTesting(const char *charset)
 {
     charsetName = charset;
@@ -221,7 +248,7 @@ QString Cp932Char(int code)
 {
     const auto pattern = static_cast<uint16_t>(code);
     // The single-byte characters are fixed: ASCII, and the half-width katakana in code order.
-    // The key faces decode dozens of them at start.
+    // Registering the key tables decodes dozens of them.
     if (pattern < 0x80)
         return QString(QChar(pattern));
     if (pattern >= 0xA1 && pattern <= 0xDF)

@@ -6,6 +6,7 @@
 #include <QStringView>
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 
 namespace pelisato {
@@ -19,6 +20,11 @@ namespace pelisato {
 // True when the converter to code page 932 opens. Without it no character is encodable and no
 // bytes decode: the program runs on, but nothing that needs code page 932 works.
 bool cp932Available();
+
+// Sets what runs, once, when a conversion first finds that code page 932 cannot be opened, so
+// that the program can tell the user when the first key cannot type instead of opening the
+// converter at every start. It runs on the converting thread; an empty handler removes it.
+void setCp932MissingHandler(std::function<void()> handler);
 
 // Test seam: the converters open charset in place of "CP932". Takes effect only before the
 // first conversion of the process, so a test of a missing converter needs a process of its own.

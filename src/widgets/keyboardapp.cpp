@@ -5,6 +5,7 @@
 #include "platform/typingsender.h"
 #include "settings/browserwindow.h"
 #include "settings/userdefwindow.h"
+#include "text/cp932.h"
 #include "widgets/textarea.h"
 
 #include <QMessageBox>
@@ -70,10 +71,16 @@ KeyboardApp::~KeyboardApp()
     // Closing the window commits what is composed; the handlers declared after the window are
     // gone by then.
     window_.textArea()->removeKeyHandler(&textKeys_);
+    setCp932MissingHandler(nullptr);
 }
 
 void KeyboardApp::start(const QString &executableFolder, KeyRegistry keyTables)
 {
+    // Said when something first needs code page 932, a key at the latest.
+    setCp932MissingHandler([this] {
+        QMetaObject::invokeMethod(
+            &window_, [this] { warnCp932Missing(); }, Qt::QueuedConnection);
+    });
     editMenu_.buildTagIndex();
     keyboard_.Load(executableFolder, std::move(keyTables));
     settings_ = SettingsFolder::forProgram(keyboard_.state().ProgramFolder);
@@ -94,14 +101,18 @@ void KeyboardApp::start(const QString &executableFolder, KeyRegistry keyTables)
         .openUserDefinitions = [this] { userDefKey_.pushed(1); }}); // as a left press
     editFeatures_->LoadLastQuote();
     window_.show();
-    if (!keyboard_.startupWarning().isEmpty()) {
-        auto *box = new QMessageBox(QMessageBox::Warning, window_.windowTitle(),
-                                    keyboard_.startupWarning(), QMessageBox::Ok, &window_);
-        box->setObjectName(u"startupWarning"_s);
-        box->setAttribute(Qt::WA_DeleteOnClose);
-        box->setModal(false); // the window stays usable for what still works
-        box->show();
-    }
+}
+
+void KeyboardApp::warnCp932Missing()
+{
+    auto *box = new QMessageBox(QMessageBox::Warning, window_.windowTitle(),
+                                u"Code page 932 is not available (glibc's gconv modules are "
+                                u"missing): the keys cannot type."_s,
+                                QMessageBox::Ok, &window_);
+    box->setObjectName(u"cp932Warning"_s);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->setModal(false); // the window stays usable for what still works
+    box->show();
 }
 
 } // namespace pelisato

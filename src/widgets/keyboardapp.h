@@ -54,6 +54,9 @@ public:
     LinkLauncher &linkLauncher() { return links_; }
 
 private:
+    // Tells the user, in a box that leaves the window usable, that the keys cannot type.
+    void warnCp932Missing();
+
     QuitOnSignals quitOnSignals_; // first: a send ends before its handlers go
     Keyboard keyboard_;
     MainWindow window_;

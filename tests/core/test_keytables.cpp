@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "core/keyboard.h"
 #include "core/keytablesdata.h"
+#include "core/windowlayout.h"
 #include "text/cp932.h"
 
 #include <QTest>
@@ -37,6 +38,23 @@ private Q_SLOTS:
             QCOMPARE(builtIn.FindKeyEntry(text), position);
             QCOMPARE(builtIn.strokesOf(text), registered.strokesOf(text));
         }
+    }
+
+    void builtInTablesHoldTheFixedKeysFaces()
+    {
+        const KeyRegistry builtIn = builtInKeyTables();
+        int doubleByte = 0;
+        for (const KeyPlace &key : windowKeys()) {
+            if (key.id.array != KeyArray::Key || key.id.index < 100)
+                continue;
+            const FixedKeyFace face = builtIn.fixedFace(key.id.index);
+            QVERIFY(!face.tag.isEmpty());
+            QCOMPARE(face.tag, fixedKeyFace(key.id.index).tag);
+            QCOMPARE(face.face, fixedKeyFace(key.id.index).face);
+            doubleByte += key.id.index < 1000;
+        }
+        QCOMPARE(doubleByte, 4); // the arrows
+        QCOMPARE(builtIn.fixedFace(195).face, u"↓"_s);
     }
 
     void textsNotRegisteredAreNotFound_data()

@@ -26,8 +26,9 @@ private Q_SLOTS:
         QVERIFY(!cp932Available());
         KeyboardApp app;
         app.start(u"/opt/pelisato"_s);
-
-        QCOMPARE(app.window().findChildren<QMessageBox *>(u"startupWarning"_s).size(), 1);
+        const auto warnings = [&app] {
+            return app.window().findChildren<QMessageBox *>(u"cp932Warning"_s).size();
+        };
         // The steps after the failing ones still ran.
         QCOMPARE(app.keyboard().pressedKind(), int(Hiragana));
         QCOMPARE(app.keyboard().keys().text({KeyArray::ExKey, 0}), u"ﾞ ﾟ"_s);
@@ -40,6 +41,12 @@ private Q_SLOTS:
             Q_EMIT app.window().exKeyPushed(code, 1, 0, 0, 0);
         QCOMPARE(app.window().textArea()->inputMethod().compositionText(), QString());
         QCOMPARE(app.window().textArea()->toPlainText(), QString());
+
+        // The first key that could not type said so, and only once.
+        QTRY_COMPARE(warnings(), 1);
+        app.keyPress().pushed(8, 1);
+        QCoreApplication::processEvents();
+        QCOMPARE(warnings(), 1);
     }
 };
 
