@@ -54,15 +54,12 @@ std::mutex decoderMutex;
 std::mutex missingMutex;
 std::function<void()> missingHandler;
 
-// A conversion could not open its converter: the handler hears of it, once.
+// A conversion could not open its converter: the handler hears of it, once. It runs under the
+// lock, so that it is never called after it was removed.
 void tellMissing()
 {
-    std::function<void()> handler;
-    {
-        const std::lock_guard lock(missingMutex);
-        handler = std::exchange(missingHandler, nullptr);
-    }
-    if (handler)
+    const std::lock_guard lock(missingMutex);
+    if (const std::function<void()> handler = std::exchange(missingHandler, nullptr))
         handler();
 }
 

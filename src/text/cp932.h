@@ -23,7 +23,8 @@ bool cp932Available();
 
 // Sets what runs, once, when a conversion first finds that code page 932 cannot be opened, so
 // that the program can tell the user when the first key cannot type instead of opening the
-// converter at every start. It runs on the converting thread; an empty handler removes it.
+// converter at every start. It runs on the converting thread and must not convert; an empty
+// handler removes it, and once removed it is never called.
 void setCp932MissingHandler(std::function<void()> handler);
 
 // Test seam: the converters open charset in place of "CP932". Takes effect only before the
