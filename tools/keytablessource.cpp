@@ -90,7 +90,7 @@ QByteArray keyTablesSource(const KeyRegistry &registry)
             fixedIndices.insert(key.id.index);
     std::vector<FixedFaceData> fixedFaces;
     for (const int index : fixedIndices) {
-        const FixedKeyFace face = registry.fixedFace(index);
+        const FixedKeyFace face = fixedKeyFace(index);
         fixedFaces.push_back({uint32_t(index), writer.add(face.tag), writer.add(face.face)});
     }
 

@@ -108,7 +108,15 @@ int KeyRegistry::FindKeyEntry(const QString &text) const
 StrokeString KeyRegistry::strokesOf(const QString &text) const
 {
     const int position = FindKeyEntry(text);
-    return position < 0 ? StrokeString() : entry(position).Strokes;
+    return position < 0 ? StrokeString() : strokesAt(position);
+}
+
+StrokeString KeyRegistry::strokesAt(int position) const
+{
+    if (!tables_)
+        return table_.at(position).Strokes;
+    Q_ASSERT(position >= 0 && size_t(position) < tables_->entryCount);
+    return textOf(*tables_, tables_->entries[position].strokes);
 }
 
 int KeyRegistry::entryCount() const

@@ -54,6 +54,9 @@ public:
     // Number of entries; the next registration goes to this position.
     int entryCount() const;
 
+    // The strokes of the entry at a position found by FindKeyEntry, without the rest of it.
+    StrokeString strokesAt(int position) const;
+
     // Entry at a position found by FindKeyEntry.
     KeyEntry entry(int position) const;
 

@@ -103,7 +103,7 @@ std::optional<QList<StrokeString>> VoicingKeys::walkRing(const QString &target) 
         if (memberPosition < 0 || seen.contains(member))
             return std::nullopt;
         seen.insert(member);
-        ring.append(keys_.entry(memberPosition).Strokes);
+        ring.append(keys_.strokesAt(memberPosition));
         current = next;
     } while (member != target);
     return ring;

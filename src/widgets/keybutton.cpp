@@ -67,6 +67,8 @@ void KeyButton::setPressed(bool pressed)
 
 void KeyButton::setBold(bool bold)
 {
+    if (bold == bold_)
+        return;
     bold_ = bold;
     QFont boldFont = font();
     boldFont.setBold(bold);
@@ -75,7 +77,6 @@ void KeyButton::setBold(bool bold)
 
 void KeyButton::setText(const QString &text)
 {
-    // The window writes a key's whole face when any part of it changes.
     if (text == text_)
         return;
     text_ = text;

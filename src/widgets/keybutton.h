@@ -27,6 +27,9 @@ public:
     explicit KeyButton(QWidget *parent = nullptr);
     ~KeyButton() override;
 
+    // The setters below change nothing, and repaint nothing, when given what the key shows
+    // already: the window writes a key's whole face when any part of it changes.
+
     // Whether the red highlight frame shows.
     bool isStrong() const { return strong_; }
     void setStrong(bool strong);

@@ -101,8 +101,7 @@ void MainWindow::showKey(KeyId id)
     if (!button)
         return;
     const KeyFace face = keyboard_.keys().face(id);
-    if (button->isBold() != face.bold)
-        button->setBold(face.bold);
+    button->setBold(face.bold);
     button->setPressed(face.pressed);
     button->setStrong(face.strong);
     button->setText(face.text);
