@@ -30,14 +30,15 @@ QString PlainTextEditText::text() const
 
 QString PlainTextEditText::characterAfter(int position) const
 {
-    const QTextDocument *document = edit_->document();
+    QTextDocument *document = edit_->document();
     const int end = document->characterCount() - 1; // the document ends in a separator of its own
     if (position < 0 || position >= end)
         return {};
-    const QChar c = plainCharacter(document->characterAt(position));
-    if (c.isHighSurrogate() && position + 1 < end)
-        return QString(c) + document->characterAt(position + 1);
-    return QString(c);
+    // What the text box's Delete removes: a whole grapheme, a kana with its voiced mark too.
+    QTextCursor cursor(document);
+    cursor.setPosition(position);
+    cursor.movePosition(QTextCursor::NextCharacter, QTextCursor::KeepAnchor);
+    return withLineBreaks(cursor.selection().toRawText());
 }
 
 QString PlainTextEditText::characterBefore(int position) const
@@ -45,6 +46,7 @@ QString PlainTextEditText::characterBefore(int position) const
     const QTextDocument *document = edit_->document();
     if (position <= 0 || position > document->characterCount() - 1)
         return {};
+    // What its Back Space removes: one code point, a surrogate pair whole.
     const QChar c = plainCharacter(document->characterAt(position - 1));
     if (c.isLowSurrogate() && position >= 2)
         return QString(document->characterAt(position - 2)) + c;

@@ -91,15 +91,40 @@ private Q_SLOTS:
         QCOMPARE(text.selectionStart(), 2);
     }
 
-    void backSpaceOverAnEmojiRecordsItWhole()
+    // The record holds exactly what the text box removed, so undo brings back that and no
+    // less: Delete takes a whole grapheme (a kana with its voiced mark, an accented letter),
+    // Back Space one code point, a surrogate pair whole.
+    void deletionRecordsWhatTheTextBoxRemoved_data()
     {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("caret");
+        QTest::addColumn<QString>("removed");
+        QTest::newRow("Back Space over an emoji") << int(vk::Back) << u"a😀"_s << 3 << u"😀"_s;
+        QTest::newRow("Back Space over a voiced mark") << int(vk::Back) << u"ｼﾞ"_s << 2 << u"ﾞ"_s;
+        QTest::newRow("Delete before an emoji") << int(vk::Delete) << u"😀a"_s << 0 << u"😀"_s;
+        QTest::newRow("Delete before a half-width voiced kana")
+            << int(vk::Delete) << u"お､ｼﾞｭ"_s << 2 << u"ｼﾞ"_s;
+        QTest::newRow("Delete before a combining voiced mark")
+            << int(vk::Delete) << u"か\u3099x"_s << 0 << u"か\u3099"_s;
+        QTest::newRow("Delete before an accented letter")
+            << int(vk::Delete) << u"e\u0301x"_s << 0 << u"e\u0301"_s;
+        QTest::newRow("Delete before a line break") << int(vk::Delete) << u"a\nb"_s << 1 << u"\n"_s;
+    }
+    void deletionRecordsWhatTheTextBoxRemoved()
+    {
+        QFETCH(int, key);
+        QFETCH(QString, text);
+        QFETCH(int, caret);
+        QFETCH(QString, removed);
         App a;
-        a.setText(u"a😀"_s, 3, 0);
-        a.press(vk::Back);
-        QCOMPARE(a.area->toPlainText(), u"a"_s);
-        QCOMPARE(a.records(), QStringList{u"8|3||😀"_s});
+        a.setText(text, caret, 0);
+        a.press(key);
+        const int start = key == vk::Back ? caret - int(removed.size()) : caret;
+        QCOMPARE(a.area->toPlainText(), QString(text).remove(start, removed.size()));
+        QCOMPARE(a.records(), QStringList{u"%1|%2||%3"_s.arg(key == vk::Back ? 8 : 127).arg(caret).arg(removed)});
         a.press('Z', {vk::Control});
-        QCOMPARE(a.area->toPlainText(), u"a😀"_s);
+        QCOMPARE(a.area->toPlainText(), text);
     }
 
     void shiftInsertInsertsOnceAndRecordsOnce_data()
