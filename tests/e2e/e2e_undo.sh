@@ -2,7 +2,8 @@
 # SPDX-License-Identifier: MIT
 # Undo never loses text, tried as a new user would in the real window with the real input
 # method: typing over a select-all, a held Back Space, a click that commits before an arrow key,
-# two lines reconverted from the edit popup, and text dragged inside the text area.
+# two lines reconverted from the edit popup, text dragged inside the text area, and a half-width
+# kana deleted with its voiced mark.
 # Usage: e2e_undo.sh PROGRAM
 source "$(dirname "$0")/lib.sh"
 
@@ -83,6 +84,16 @@ moved=$(e2e_text)
 e2e_log "dragged: $moved"
 e2e_key End ctrl+z
 e2e_expect_text "$alphabet" "Ctrl+Z after the drag"
+
+# 6. ｶﾞ (half-width: a kana and its voiced mark), Home, Delete, Ctrl+Z: ｶﾞ whole again.
+e2e_clear_text
+e2e_type "ga"
+e2e_key F8 Return
+e2e_expect_text "ｶﾞ" "ga as half-width katakana"
+e2e_key Home Delete
+e2e_expect_title "0文字 (0Byte)" "Delete before ｶﾞ"
+e2e_key ctrl+z
+e2e_expect_text "ｶﾞ" "Ctrl+Z after deleting ｶﾞ"
 
 e2e_app_ended && e2e_fail "the program ended during the test"
 echo "e2e_undo: all checks passed"
