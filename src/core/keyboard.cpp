@@ -24,13 +24,15 @@ void Keyboard::Load(const QString &executableFolder, KeyRegistry keyTables)
     guarded([&] { labelKindButtons(); });
     guarded([&] { keys_.setText({KeyArray::ExKey, 0}, u"ﾞ ﾟ"_s); });
     guarded([&] { keys_.setText({KeyArray::ExKey, 1}, u"小"_s); });
+    QList<SymbolGroup> symbols; // read once for the board's layout and its catalogue
+    guarded([&] { symbols = symbolGroups(); });
     for (int kind = firstKeyKind; kind <= lastKeyKind; ++kind) {
         guarded([&] {
-            state_.LayoutTable.insert(kind, kind == SymbolBoard ? symbolBoardLayout()
+            state_.LayoutTable.insert(kind, kind == SymbolBoard ? symbolBoardLayout(symbols)
                                                                 : layoutString(kind));
         });
     }
-    guarded([&] { state_.SymbolCatalogue = buildSymbolCatalogue(); });
+    guarded([&] { state_.SymbolCatalogue = buildSymbolCatalogue(symbols); });
     guarded([&] { keys_.setText({KeyArray::Www, 0}, u"www"_s); });
     guarded([&] { keys_.setText({KeyArray::UserDef, 0}, u"ﾕｰｻﾞ\r\n定義"_s); });
     guarded([&] { SelectKeyKind(Hiragana); });
