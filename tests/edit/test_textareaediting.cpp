@@ -122,7 +122,9 @@ private Q_SLOTS:
         a.press(key);
         const int start = key == vk::Back ? caret - int(removed.size()) : caret;
         QCOMPARE(a.area->toPlainText(), QString(text).remove(start, removed.size()));
-        QCOMPARE(a.records(), QStringList{u"%1|%2||%3"_s.arg(key == vk::Back ? 8 : 127).arg(caret).arg(removed)});
+        QCOMPARE(
+            a.records(),
+            QStringList{u"%1|%2||%3"_s.arg(key == vk::Back ? 8 : 127).arg(caret).arg(removed)});
         a.press('Z', {vk::Control});
         QCOMPARE(a.area->toPlainText(), text);
     }
