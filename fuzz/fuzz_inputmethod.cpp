@@ -101,17 +101,18 @@ private:
     QString reading_;
 };
 
-// What is committed is what was shown; only a pending n at the end becomes the ん it stands
-// for, as it does in other Japanese input methods.
-bool commitsWhatWasShown(const QString &shown, const QString &committed)
+// What is committed is what was shown; only a pending n just before the caret (where the romaji
+// is being typed) becomes the ん it stands for, as it does in other Japanese input methods.
+bool commitsWhatWasShown(const QString &shown, int caret, const QString &committed)
 {
     if (committed == shown)
         return true;
     static const QString pendingN = QStringLiteral("nNｎＮ");
     static const QString syllabicN = QStringLiteral("んンﾝ");
-    return !shown.isEmpty() && pendingN.contains(shown.back()) &&
-           committed.size() == shown.size() && syllabicN.contains(committed.back()) &&
-           committed.chopped(1) == shown.chopped(1);
+    const int n = caret - 1;
+    return n >= 0 && n < shown.size() && committed.size() == shown.size() &&
+           pendingN.contains(shown[n]) && syllabicN.contains(committed[n]) &&
+           committed.first(n) == shown.first(n) && committed.sliced(n + 1) == shown.sliced(n + 1);
 }
 
 void checkShown(const InputMethod &engine)
@@ -183,9 +184,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         }
         case 3: {
             const QString shown = engine.compositionText();
+            const int caret = engine.caret();
             engine.commit();
             trace("commit", shown, engine);
-            check(commitsWhatWasShown(shown, committed), "commit gives what was shown");
+            check(commitsWhatWasShown(shown, caret, committed), "commit gives what was shown");
             check(!engine.hasComposition(), "nothing left after a commit");
             break;
         }
@@ -200,11 +202,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
                                          input.ConsumeProbability<float>() < 0.05f};
             const bool plainEnter = key == vk::Return && !modifiers.ctrl && !modifiers.alt;
             const QString shown = engine.compositionText();
+            const int caret = engine.caret();
             const bool had = engine.hasComposition();
             engine.processKey(key, modifiers);
             trace("key", QString::number(key, 16), engine);
             if (plainEnter && had)
-                check(commitsWhatWasShown(shown, committed), "Enter commits what is shown");
+                check(commitsWhatWasShown(shown, caret, committed), "Enter commits what is shown");
             break;
         }
         }
