@@ -86,7 +86,7 @@ QByteArray keyTablesSource(const KeyRegistry &registry)
     // The window's fixed keys, in index order.
     std::set<int> fixedIndices;
     for (const KeyPlace &key : windowKeys())
-        if (key.id.array == KeyArray::Key && key.id.index >= 100)
+        if (key.id.array == KeyArray::Key && isFixedKey(key.id.index))
             fixedIndices.insert(key.id.index);
     std::vector<FixedFaceData> fixedFaces;
     for (const int index : fixedIndices) {

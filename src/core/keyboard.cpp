@@ -41,7 +41,7 @@ void Keyboard::Load(const QString &executableFolder, KeyRegistry keyTables)
 void Keyboard::labelFixedKeys()
 {
     for (const int index : keys_.indices(KeyArray::Key)) {
-        if (index < 100)
+        if (!isFixedKey(index))
             continue;
         const FixedKeyFace fixed = state_.keys.fixedFace(index);
         keys_.setTag({KeyArray::Key, index}, fixed.tag);

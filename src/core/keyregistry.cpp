@@ -30,14 +30,9 @@ QString CodeKey(const QString &text)
 
 FixedKeyFace fixedKeyFace(int index)
 {
-    int code = -1;
-    if (index >= 1000)
-        code = index - 1000;
-    else if (index >= 100)
-        code = index + 33000;
-    if (code < 0)
+    if (!isFixedKey(index))
         return {};
-    const QString character = Cp932Char(code);
+    const QString character = Cp932Char(index >= 1000 ? index - 1000 : index + 33000);
     return {character, ToFullWidth(character)};
 }
 

@@ -25,6 +25,12 @@ struct FixedKeyFace
 };
 FixedKeyFace fixedKeyFace(int index);
 
+// Whether index is that of a fixed key (the grid's keys are 0 to 99).
+constexpr bool isFixedKey(int index)
+{
+    return index >= 100;
+}
+
 struct KeyTablesData;
 
 // Every text a key can stand for, with the key strokes that type it and its cycle and variant
