@@ -3,4 +3,4 @@
 # sentences written for this project), per engine: conversion_accuracy --engine mozc FILE.
 add_executable(conversion_accuracy ${CMAKE_CURRENT_LIST_DIR}/conversion_accuracy.cpp
                                    ${CMAKE_CURRENT_LIST_DIR}/mozcserver.h)
-target_link_libraries(conversion_accuracy PRIVATE pelisato_ime pelisato_engines)
+target_link_libraries(conversion_accuracy PRIVATE pelisato_ime pelisato_linkedengines)

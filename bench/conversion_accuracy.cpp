@@ -5,9 +5,9 @@
 // the first candidate of every segment joined, with no learning, in a scratch profile (a
 // scratch HOME, so a Mozc server of its own, stopped at the end). --raw leaves out the
 // punctuation rule, to compare with the engine alone. Prints the misses and "correct N/M".
+#include "engines/linked/converterfactory.h"
+#include "engines/punctuationguard.h"
 #include "ime/conversion.h"
-#include "ime/converterfactory.h"
-#include "ime/punctuationguard.h"
 #include "mozcserver.h"
 
 #include <QCommandLineParser>

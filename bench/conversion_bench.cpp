@@ -5,9 +5,9 @@
 // segment) is the floor the program's own work adds to. The same through Mozc's helper, beside
 // it (skipped where Mozc does not run, as for root), in a scratch profile whose server is
 // stopped at the end.
-#include "ime/anthyconverter.h"
+#include "engines/anthy/anthyconverter.h"
+#include "engines/linked/converterfactory.h"
 #include "ime/conversion.h"
-#include "ime/converterfactory.h"
 #include "mozcserver.h"
 
 #include <QByteArray>

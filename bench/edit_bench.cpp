@@ -4,11 +4,14 @@
 // plain QPlainTextEdit beside it doing the minimum; the ratios are the figures that count:
 // a key press <= 1.1x a plain pre-edit update, a commit of 18 characters <= 1.2x a plain
 // insert of the same text, the caption of a 10,000-character text <= 1 ms.
+#include "app/keyboardapp.h"
 #include "edit/caption.h"
+#include "engines/linked/linkedengines.h"
 #include "ime/inputmethod.h"
+#include "input/undohistory.h"
 #include "platform/keysender.h"
 #include "platform/virtualkey.h"
-#include "widgets/keyboardapp.h"
+#include "widgets/mainwindow.h"
 #include "widgets/textarea.h"
 
 #include "widgetbench.h"
@@ -52,7 +55,7 @@ void removeBeforeCaret(QPlainTextEdit &edit, int count)
 // The keyboard after start-up, its text area holding one line, keys sent as the sender sends.
 struct KeyboardWithLine
 {
-    KeyboardApp app;
+    KeyboardApp app{linkedEngines()};
     TextArea *area = app.window().textArea();
     FocusKeySender keys{area};
 

@@ -3,4 +3,4 @@
 # drawn inline), and the composition writer entering ten characters.
 add_executable(bench_ime ${CMAKE_CURRENT_LIST_DIR}/ime_bench.cpp)
 target_link_libraries(bench_ime PRIVATE benchmark::benchmark pelisato_widgets pelisato_input pelisato_ime
-  pelisato_engines)
+  pelisato_linkedengines)

@@ -2,14 +2,15 @@
 // One key through the input method (goal: under 50 µs of the program's own work, suggestions
 // on), the suggestion list shown after it, turning a page of a 70-candidate list (goal: 1 ms)
 // and WriteComposition of ten characters. Runs on the offscreen platform.
-#include "ime/candidatelist.h"
+#include "engines/kanakanjiconverter.h"
+#include "engines/linked/linkedengines.h"
 #include "ime/inputmethod.h"
 #include "ime/inputmethodcontext.h"
-#include "ime/kanakanjiconverter.h"
 #include "input/compositionwriter.h"
 #include "platform/eventyield.h"
 #include "platform/keysender.h"
 #include "platform/virtualkey.h"
+#include "widgets/candidatelist.h"
 #include "widgets/textarea.h"
 
 #include "widgetbench.h"
@@ -209,6 +210,7 @@ BENCHMARK(BM_WriteCompositionTen);
 void BM_WriteCompositionTenThroughTextArea(benchmark::State &state)
 {
     TextArea area;
+    area.setConverterFactory(linkedEngines().anthy); // its suggestions come from Anthy
     area.resize(400, 200);
     area.show();
     FocusKeySender keys(&area);

@@ -4,6 +4,7 @@
 // composition as the window handles it, and filling and showing a 62-item character-option
 // menu. Runs on the offscreen platform.
 #include "core/keyboard.h"
+#include "engines/linked/linkedengines.h"
 #include "ime/inputmethod.h"
 #include "input/keypress.h"
 #include "input/phonepad.h"
@@ -140,6 +141,7 @@ void BM_ClickToFirstRedraw(benchmark::State &state)
     static QTemporaryDir home;
     qputenv("HOME", QFile::encodeName(home.path()));
     TextArea area;
+    area.setConverterFactory(linkedEngines().anthy);
     area.resize(392, 128);
     area.show();
     area.activateWindow();

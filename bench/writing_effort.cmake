@@ -12,7 +12,7 @@ target_link_libraries(writing_effort_users PUBLIC pelisato_widgets pelisato_inpu
   pelisato_core)
 
 add_executable(writing_effort ${effort}/main.cpp)
-target_link_libraries(writing_effort PRIVATE writing_effort_users pelisato_engines)
+target_link_libraries(writing_effort PRIVATE writing_effort_users pelisato_linkedengines)
 
 add_test(NAME writing_effort_runs
   COMMAND writing_effort --engine fake ${effort}/ci_sample.tsv)

@@ -3,10 +3,11 @@
 // segments lose parts of the reading and whose candidate lists may be empty. Invariants: the
 // caret stays in the composition, Enter commits exactly what is shown, and committed text is
 // valid UTF-16.
+#include "core/inputmode.h"
+#include "engines/anthy/anthyconverter.h"
+#include "engines/kanakanjiconverter.h"
 #include "fuzzcheck.h"
-#include "ime/anthyconverter.h"
 #include "ime/inputmethod.h"
-#include "ime/kanakanjiconverter.h"
 #include "platform/virtualkey.h"
 
 #include <QCoreApplication>
@@ -166,8 +167,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         committed.clear();
         switch (input.ConsumeIntegralInRange(0, 9)) {
         case 0:
-            engine.setMode(input.ConsumeIntegralInRange(3, 9));
-            trace("mode", QString::number(engine.mode()), engine);
+            // A number that names no mode leaves the mode as it is.
+            if (const std::optional<InputMode> mode =
+                    inputModeOf(input.ConsumeIntegralInRange(3, 9)))
+                engine.setMode(*mode);
+            trace("mode", QString::number(int(engine.mode())), engine);
             break;
         case 1:
             engine.selectCandidate(input.ConsumeIntegralInRange(-1, 12));

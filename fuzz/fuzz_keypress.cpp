@@ -55,7 +55,7 @@ public:
     Composition ReadComposition() override { return writer_.ReadComposition(); }
     void WriteComposition(const QString &text) override { writer_.WriteComposition(text); }
     bool SendStrokes(const StrokeString &strokes) override { return sender_.SendStrokes(strokes); }
-    void setInputMode(int mode) override { engine_.setMode(mode); }
+    void setInputMode(InputMode mode) override { engine_.setMode(mode); }
 
     InputMethod &engine() { return engine_; }
     ReentrantYield yield;

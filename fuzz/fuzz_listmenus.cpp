@@ -4,8 +4,8 @@
 // edit submenu, the second time after a longer list, so reused and hidden items are exercised.
 #include "edit/editmenu.h"
 #include "fuzzcheck.h"
+#include "input/listmenus.h"
 #include "settings/browserentry.h"
-#include "settings/listmenus.h"
 
 #include <QFile>
 

@@ -4,10 +4,10 @@
 // file byte for byte; what a window saves loads again as it was saved; text typed into the
 // browser boxes (the input read as UTF-16) never adds an entry or a field.
 #include "fuzzcheck.h"
+#include "input/listmenus.h"
 #include "settings/browserentry.h"
-#include "settings/browsersettings.h"
-#include "settings/listmenus.h"
-#include "settings/userdefinitions.h"
+#include "settingswindows/browsersettings.h"
+#include "settingswindows/userdefinitions.h"
 
 #include <QFile>
 

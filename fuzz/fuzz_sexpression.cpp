@@ -2,8 +2,8 @@
 // The reader of the Mozc helper's answers on arbitrary bytes: it never crashes or recurses
 // without bound, the lookups the converter makes hold on whatever it read, and any text quoted
 // for the helper reads back as itself.
+#include "engines/mozc/sexpression.h"
 #include "fuzzcheck.h"
-#include "ime/sexpression.h"
 
 #include <QByteArray>
 #include <QString>

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: MIT
 #include "effortengine.h"
 
-#include "ime/anthyconverter.h"
-#include "ime/converterfactory.h"
-#include "ime/punctuationguard.h"
+#include "engines/anthy/anthyconverter.h"
+#include "engines/linked/converterfactory.h"
+#include "engines/punctuationguard.h"
 #include "support/fakeconverter.h"
 #include "text/kanaconvert.h"
 

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "effortsample.h"
-#include "ime/kanakanjiconverter.h"
+#include "engines/kanakanjiconverter.h"
 
 #include <QString>
 #include <QStringList>

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "keyboardwriter.h"
 
+#include "composer/romajitable.h"
 #include "core/stroketable.h"
-#include "ime/romajitable.h"
 #include "platform/virtualkey.h"
 
 #include <algorithm>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "ime/candidatelist.h"
+#include "widgets/candidatelist.h"
 #include "writer.h"
 
 #include <QFont>

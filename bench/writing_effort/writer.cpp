@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "writer.h"
 
+#include "core/inputmode.h"
 #include "platform/virtualkey.h"
 #include "text/kanaconvert.h"
 
@@ -24,7 +25,7 @@ KeyboardRig::KeyboardRig()
 {
     keyboard.Load(folder.path());
     QObject::connect(&keyboard, &Keyboard::inputModeRequested, &keyboard,
-                     [this](int mode) { output.setInputMode(mode); });
+                     [this](InputMode mode) { output.setInputMode(mode); });
 }
 
 Writer::Writer(const QString &way, KanaKanjiConverter &converter, bool suggestions, bool pointer)

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
-// The program's engines: each loaded from its module when first asked for (see ime/engines.h).
-#include "ime/engines.h"
+#include "app/enginemodules.h"
+
+#include "engines/moduleentries.h"
 #include "platform/programmodule.h"
 
 #include <cstdio>
@@ -9,7 +10,7 @@ namespace pelisato {
 
 namespace {
 
-// The entry of module, or null, said once on standard error: the keys still type, unconverted.
+// The entry of module, or null, said once on standard error.
 template <typename Entry> Entry moduleEntry(const char *module, const char *entry)
 {
     static const Entry found = [&] {
@@ -25,16 +26,18 @@ template <typename Entry> Entry moduleEntry(const char *module, const char *entr
 
 } // namespace
 
-std::unique_ptr<KanaKanjiConverter> createAnthyConverter()
+EngineFactories engineModules()
 {
-    const auto entry = moduleEntry<AnthyModuleEntry>(anthyModule, anthyModuleEntry);
-    return std::unique_ptr<KanaKanjiConverter>(entry ? entry() : nullptr);
-}
-
-std::unique_ptr<MozcEngine> createMozcEngine(const MozcProgram &program)
-{
-    const auto entry = moduleEntry<MozcModuleEntry>(mozcModule, mozcModuleEntry);
-    return std::unique_ptr<MozcEngine>(entry ? entry(program) : nullptr);
+    return {
+        [] {
+            const auto entry = moduleEntry<AnthyModuleEntry>(anthyModule, anthyModuleEntry);
+            return std::unique_ptr<KanaKanjiConverter>(entry ? entry() : nullptr);
+        },
+        [](const MozcProgram &program) {
+            const auto entry = moduleEntry<MozcModuleEntry>(mozcModule, mozcModuleEntry);
+            return std::unique_ptr<MozcEngine>(entry ? entry(program) : nullptr);
+        },
+    };
 }
 
 } // namespace pelisato

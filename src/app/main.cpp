@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
-#include "desktop/commandline.h"
-#include "desktop/keyboardprogram.h"
-#include "desktop/startupwork.h"
+#include "app/commandline.h"
+#include "app/keyboardprogram.h"
+#include "app/startupwork.h"
 
 #include <QApplication>
 

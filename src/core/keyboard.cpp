@@ -18,24 +18,26 @@ Keyboard::Keyboard(QObject *parent) : QObject(parent)
 
 void Keyboard::Load(const QString &executableFolder, KeyRegistry keyTables)
 {
-    guarded([&] { state_.ProgramFolder = programFolderOf(executableFolder); });
+    guarded("program folder", [&] { state_.ProgramFolder = programFolderOf(executableFolder); });
     state_.keys = std::move(keyTables);
-    guarded([&] { labelFixedKeys(); });
-    guarded([&] { labelKindButtons(); });
-    guarded([&] { keys_.setText({KeyArray::ExKey, 0}, u"ﾞ ﾟ"_s); });
-    guarded([&] { keys_.setText({KeyArray::ExKey, 1}, u"小"_s); });
+    guarded("fixed key faces", [&] { labelFixedKeys(); });
+    guarded("kind buttons", [&] { labelKindButtons(); });
+    guarded("voicing key face", [&] { keys_.setText({KeyArray::ExKey, 0}, u"ﾞ ﾟ"_s); });
+    guarded("size key face", [&] { keys_.setText({KeyArray::ExKey, 1}, u"小"_s); });
     QList<SymbolGroup> symbols; // read once for the board's layout and its catalogue
-    guarded([&] { symbols = symbolGroups(); });
+    guarded("symbol groups", [&] { symbols = symbolGroups(); });
     for (int kind = firstKeyKind; kind <= lastKeyKind; ++kind) {
-        guarded([&] {
+        guarded("layout string", [&] {
             state_.LayoutTable.insert(kind, kind == SymbolBoard ? symbolBoardLayout(symbols)
                                                                 : layoutString(kind));
         });
     }
-    guarded([&] { state_.SymbolCatalogue = buildSymbolCatalogue(symbols); });
-    guarded([&] { keys_.setText({KeyArray::Www, 0}, u"www"_s); });
-    guarded([&] { keys_.setText({KeyArray::UserDef, 0}, u"ﾕｰｻﾞ\r\n定義"_s); });
-    guarded([&] { SelectKeyKind(Hiragana); });
+    guarded("symbol catalogue", [&] { state_.SymbolCatalogue = buildSymbolCatalogue(symbols); });
+    guarded("www key face", [&] { keys_.setText({KeyArray::Www, 0}, u"www"_s); });
+    guarded("user definitions key face", [&] {
+        keys_.setText({KeyArray::UserDef, 0}, u"ﾕｰｻﾞ\r\n定義"_s);
+    });
+    guarded("first key kind", [&] { SelectKeyKind(Hiragana); });
 }
 
 void Keyboard::labelFixedKeys()
@@ -69,7 +71,10 @@ void Keyboard::SelectKeyKind(int k)
     keys_.setPressed({KeyArray::KeyKind, k}, true);
     state_.PressedKind = k;
 
-    Q_EMIT inputModeRequested(keys_.tag({KeyArray::KeyKind, k}).toInt());
+    // The kind button's tag names the mode its kind types in.
+    if (const std::optional<InputMode> mode =
+            inputModeOf(keys_.tag({KeyArray::KeyKind, k}).toInt()))
+        Q_EMIT inputModeRequested(*mode);
 
     const QList<GridFace> faces = gridFaces(k, state_.LayoutTable.value(k));
     for (int i = 0; i < faces.size(); ++i) {

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "core/inputmode.h"
 #include "core/keyset.h"
 #include "core/windowstate.h"
 
@@ -39,7 +40,7 @@ public:
 
 Q_SIGNALS:
     // The text area must switch to this input mode.
-    void inputModeRequested(int mode);
+    void inputModeRequested(pelisato::InputMode mode);
 
 private:
     void labelFixedKeys();

@@ -1,19 +1,23 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "core/inputmode.h"
+
 #include <QList>
 #include <QString>
+
+#include <optional>
 
 namespace pelisato {
 
 // The key kinds: which face set the 50-key grid shows. The number is the index of the kind's
-// button; kinds 4 to 8 double as the text area's input mode.
+// button; the kinds of the five input modes share the mode's number.
 enum KeyKind : int {
-    Hiragana = 4,
-    Katakana = 5,
-    HalfKatakana = 6,
-    FullLatin = 7,
-    HalfLatin = 8,
+    Hiragana = int(InputMode::Hiragana),
+    Katakana = int(InputMode::Katakana),
+    HalfKatakana = int(InputMode::HalfKatakana),
+    FullLatin = int(InputMode::FullAlphanumeric),
+    HalfLatin = int(InputMode::HalfAlphanumeric),
     SymbolBoard = 9,
     PhonePads = 10,
     KeyboardLike = 11,
@@ -21,6 +25,10 @@ enum KeyKind : int {
 inline constexpr int firstKeyKind = Hiragana;
 inline constexpr int lastKeyKind = KeyboardLike;
 inline constexpr int gridKeyCount = 50;
+
+// The input mode kind's grid types in; nothing for the symbol board, the phone pads and the
+// keyboard-like board (and for a number that is no kind).
+std::optional<InputMode> inputModeOfKind(int kind);
 
 // Face of a kind's button ("かな", "カナ", ...).
 QString kindButtonFace(int kind);

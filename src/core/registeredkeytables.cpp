@@ -12,9 +12,9 @@ namespace pelisato {
 KeyRegistry Keyboard::buildKeyTables()
 {
     KeyRegistry keys;
-    guarded([&] { registerStrokeTable(keys); });
-    guarded([&] { registerStartupVariants(keys); });
-    guarded([&] { registerPhoneCycles(keys); });
+    guarded("stroke table", [&] { registerStrokeTable(keys); });
+    guarded("variants", [&] { registerStartupVariants(keys); });
+    guarded("phone-pad cycles", [&] { registerPhoneCycles(keys); });
     return keys;
 }
 

@@ -5,7 +5,7 @@
 #include "desktop/accessiblecandidatelist.h"
 #include "desktop/accessiblekey.h"
 #include "desktop/accessibletextarea.h"
-#include "ime/candidatelist.h"
+#include "widgets/candidatelist.h"
 #include "widgets/keybutton.h"
 #include "widgets/mainwindow.h"
 #include "widgets/textarea.h"

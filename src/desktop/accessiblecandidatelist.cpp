@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "desktop/accessiblecandidatelist.h"
 
-#include "ime/candidatelist.h"
+#include "widgets/candidatelist.h"
 
 #include <QPointer>
 

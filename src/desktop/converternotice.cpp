@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "desktop/converternotice.h"
 
+#include "engines/kanakanjiconverter.h"
 #include "ime/inputmethod.h"
-#include "ime/kanakanjiconverter.h"
 #include "widgets/noticestrip.h"
 #include "widgets/textarea.h"
 

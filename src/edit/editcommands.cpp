@@ -13,7 +13,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-constexpr int commandKind = 0;
 constexpr int selectAllLength = 65535;
 
 int length(const QString &text)
@@ -78,12 +77,12 @@ void EditCommands::undo()
     const EditRecord r = history_.record(depth);
     const int s = r.Start;
     switch (r.Kind) {
-    case 127:
+    case EditKind::DeleteRun:
         text_.setSelection(s, 0);
         text_.replaceSelection(r.Removed + r.Inserted);
         text_.setSelection(s + length(r.Removed) + length(r.Inserted), 0);
         break;
-    case 8:
+    case EditKind::BackSpaceRun:
         text_.setSelection(s - length(r.Inserted), 0);
         text_.replaceSelection(r.Inserted + r.Removed);
         text_.setSelection(s + length(r.Removed), 0);
@@ -105,11 +104,11 @@ void EditCommands::redo()
     const EditRecord r = history_.record(history_.UndoDepth());
     const int s = r.Start;
     switch (r.Kind) {
-    case 127:
+    case EditKind::DeleteRun:
         text_.setSelection(s, length(r.Removed) + length(r.Inserted));
         text_.replaceSelection({});
         break;
-    case 8:
+    case EditKind::BackSpaceRun:
         text_.setSelection(s - length(r.Inserted), length(r.Removed) + length(r.Inserted));
         text_.replaceSelection({});
         break;
@@ -133,14 +132,14 @@ void EditCommands::cut()
         runTag(u"Delete"_s);
         return;
     }
-    keys_.RecordEdit(commandKind, 0, text_.text(), {});
+    keys_.RecordEdit(EditKind::Replacement, 0, text_.text(), {});
     text_.setText({});
 }
 
 void EditCommands::paste()
 {
     const QString p = clipboard_.text();
-    keys_.RecordEdit(commandKind, text_.selectionStart(), text_.selectedText(), p);
+    keys_.RecordEdit(EditKind::Replacement, text_.selectionStart(), text_.selectedText(), p);
     if (keys_.ShiftInsertPaste())
         return; // the text area inserts it by its own handling of the key
     text_.replaceSelection(p);
@@ -152,7 +151,7 @@ void EditCommands::recordTextBoxPaste(const QString &text)
         keys_.clearShiftInsertPaste(); // the Paste command recorded it
         return;
     }
-    keys_.RecordEdit(commandKind, text_.selectionStart(), text_.selectedText(), text);
+    keys_.RecordEdit(EditKind::Replacement, text_.selectionStart(), text_.selectedText(), text);
 }
 
 void EditCommands::deleteReturn()
@@ -161,7 +160,7 @@ void EditCommands::deleteReturn()
     if (selected.isEmpty())
         return;
     const QString joined = QString(selected).remove(u'\n');
-    keys_.RecordEdit(commandKind, text_.selectionStart(), selected, joined);
+    keys_.RecordEdit(EditKind::Replacement, text_.selectionStart(), selected, joined);
     text_.replaceSelection(joined);
 }
 
@@ -176,7 +175,7 @@ QString EditCommands::dateText(const QDateTime &time)
 void EditCommands::insertDate()
 {
     const QString d = dateText(clock_());
-    keys_.RecordEdit(commandKind, text_.selectionStart(), text_.selectedText(), d);
+    keys_.RecordEdit(EditKind::Replacement, text_.selectionStart(), text_.selectedText(), d);
     text_.replaceSelection(d);
 }
 

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "edit/editmenu.h"
 
+#include "input/listmenus.h"
 #include "input/optionmenu.h"
-#include "settings/listmenus.h"
 
 namespace pelisato {
 

@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: MIT
-// The engine's state and its key dispatch: what is composed or converted, commit and cancel,
-// and entering text from outside (set-string). The keys themselves are handled in
-// composing.cpp, functionkeys.cpp, conversionkeys.cpp and suggestions.cpp.
+// The engine's state and its key dispatch: what is composed or converted, the keys while
+// composing, commit and cancel, and entering text from outside (set-string). The conversion and
+// the keys while converting are in converting.cpp.
 #include "ime/inputmethod.h"
 
+#include "composer/keymap.h"
 #include "ime/conversion.h"
 #include "platform/virtualkey.h"
 #include "text/kanaconvert.h"
@@ -28,17 +29,27 @@ bool isRefused(const QString &character)
     return c.isSurrogate() || c.category() == QChar::Other_Control;
 }
 
+bool isCharacterKey(int virtualKey, bool shift)
+{
+    return letterOf(virtualKey, false) != QChar() || layoutCharacter(virtualKey, shift).has_value();
+}
+
 } // namespace
 
 InputMethod::InputMethod(KanaKanjiConverter *converter, QObject *parent)
     : QObject(parent), converter_(converter)
 {
-}
-
-const RomajiTable &InputMethod::table() const
-{
-    // The standard table is built at the first letter, not while the window starts.
-    return table_ ? *table_ : RomajiTable::standard();
+    // Suggestions complete the composition, never a conversion.
+    suggestions_ = new Suggestions(
+        [this]() -> std::optional<QString> {
+            if (conversion_)
+                return std::nullopt;
+            return composer_.reading();
+        },
+        this);
+    suggestions_->setConverter(converter);
+    connect(suggestions_, &Suggestions::changed, this, &InputMethod::suggestionsChanged);
+    connect(suggestions_, &Suggestions::converterNeeded, this, &InputMethod::converterNeeded);
 }
 
 InputMethod::~InputMethod() = default;
@@ -48,117 +59,38 @@ void InputMethod::setConverter(KanaKanjiConverter *converter)
     if (conversion_)
         backToReading();
     converter_ = converter;
-}
-
-void InputMethod::setMode(int mode)
-{
-    if (mode >= Hiragana && mode <= HalfAlphanumeric)
-        mode_ = mode;
+    suggestions_->setConverter(converter);
 }
 
 bool InputMethod::hasComposition() const
 {
-    return conversion_ || !elements_.isEmpty() || !pending_.isEmpty();
-}
-
-QStringList InputMethod::characters(const QString &text)
-{
-    QStringList result;
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        if (text.at(i).isHighSurrogate() && i + 1 < text.size() &&
-            text.at(i + 1).isLowSurrogate()) {
-            result.append(text.mid(i, 2));
-            ++i;
-        } else {
-            result.append(QString(text.at(i)));
-        }
-    }
-    return result;
-}
-
-QString InputMethod::readingOf(const QList<Element> &elements)
-{
-    QString text;
-    for (const Element &e : elements)
-        text += e.text;
-    return ToHiragana(ToFullWidth(text));
+    return conversion_ || !composer_.isEmpty();
 }
 
 QString InputMethod::compositionText() const
 {
     if (conversion_)
         return conversion_->text();
-    QString text;
-    for (int i = 0; i < elements_.size(); ++i) {
-        if (i == caret_)
-            text += pendingShown();
-        text += elements_[i].text;
-    }
-    if (caret_ == elements_.size())
-        text += pendingShown();
-    return text;
+    return composer_.text();
 }
 
 int InputMethod::caret() const
 {
     if (conversion_)
         return int(conversion_->text().size());
-    int units = 0;
-    for (int i = 0; i < caret_; ++i)
-        units += int(elements_[i].text.size());
-    return units + int(pendingShown().size());
-}
-
-bool InputMethod::isConverting() const
-{
-    return conversion_ != nullptr;
-}
-
-int InputMethod::segmentCount() const
-{
-    return conversion_ ? conversion_->segmentCount() : 0;
-}
-
-int InputMethod::currentSegment() const
-{
-    return conversion_ ? conversion_->currentSegment() : -1;
-}
-
-int InputMethod::segmentStart(int index) const
-{
-    return conversion_ ? conversion_->segmentStart(index) : 0;
-}
-
-int InputMethod::segmentLength(int index) const
-{
-    return conversion_ ? conversion_->segmentLength(index) : 0;
-}
-
-QString InputMethod::segmentReading(int index) const
-{
-    return conversion_ ? conversion_->segmentReading(index) : QString();
-}
-
-QStringList InputMethod::candidates() const
-{
-    return conversion_ ? conversion_->candidates() : QStringList();
-}
-
-int InputMethod::candidateIndex() const
-{
-    return conversion_ ? conversion_->candidateIndex() : -1;
+    return composer_.caret();
 }
 
 void InputMethod::setString(const QString &text)
 {
-    QStringList accepted = characters(text);
+    QStringList accepted = Composer::characters(text);
     accepted.removeIf(isRefused);
     enterCharacters(accepted);
 }
 
 void InputMethod::reconvert(const QString &text)
 {
-    enterCharacters(characters(text));
+    enterCharacters(Composer::characters(text));
 }
 
 void InputMethod::enterCharacters(const QStringList &characters)
@@ -167,10 +99,10 @@ void InputMethod::enterCharacters(const QStringList &characters)
         return;
     if (conversion_)
         commitConversion(true);
-    lastFunctionKey_ = 0;
-    finalizePending();
+    functionCycle_.reset();
+    composer_.finalizePending();
     for (const QString &c : characters)
-        insertElement({c, ToHalfWidth(c), false});
+        composer_.insertElement({c, ToHalfWidth(c), false});
     changed();
 }
 
@@ -190,8 +122,8 @@ void InputMethod::commitComposition(bool learn)
         commitConversion(learn);
         return;
     }
-    finalizePending();
-    if (elements_.isEmpty())
+    composer_.finalizePending();
+    if (composer_.elements().isEmpty())
         return;
     const QString text = compositionText();
     clearComposition();
@@ -209,21 +141,18 @@ void InputMethod::cancel()
 
 void InputMethod::clearComposition()
 {
-    elements_.clear();
+    composer_.clear();
     reading_.clear();
-    pending_.clear();
-    caret_ = 0;
     listOpen_ = false;
-    lastFunctionKey_ = 0;
-    latin_ = false;
+    functionCycle_.reset();
 }
 
 void InputMethod::changed()
 {
-    if (conversion_ || (elements_.isEmpty() && pending_.isEmpty()))
-        clearSuggestions();
+    if (conversion_ || composer_.isEmpty())
+        suggestions_->clear();
     else
-        requestSuggestions();
+        suggestions_->request();
     Q_EMIT compositionChanged();
 }
 
@@ -239,15 +168,164 @@ bool InputMethod::processKey(int virtualKey, KeyModifiers modifiers)
         return false;
     }
     if (virtualKey < vk::F6 || virtualKey > vk::F10)
-        lastFunctionKey_ = 0;
+        functionCycle_.reset();
     if (conversion_)
         return processConverting(virtualKey, modifiers);
-    if (!elements_.isEmpty() || !pending_.isEmpty()) {
+    if (!composer_.isEmpty()) {
         if (processSuggestionKey(virtualKey, modifiers))
             return true;
         return processComposing(virtualKey, modifiers);
     }
     return processWithoutComposition(virtualKey, modifiers);
+}
+
+bool InputMethod::processWithoutComposition(int virtualKey, KeyModifiers modifiers)
+{
+    if (modifiers.ctrl || modifiers.alt)
+        return false;
+    if (virtualKey == vk::Space) {
+        const InputMode mode = composer_.mode();
+        const bool wide = mode == InputMode::Hiragana || mode == InputMode::Katakana ||
+                          mode == InputMode::FullAlphanumeric;
+        Q_EMIT committed(wide ? QStringLiteral("\u3000") : QStringLiteral(" "));
+        return true;
+    }
+    if (!isCharacterKey(virtualKey, modifiers.shift))
+        return false;
+    return typeCharacterKey(virtualKey, modifiers);
+}
+
+bool InputMethod::processComposing(int virtualKey, KeyModifiers modifiers)
+{
+    if (modifiers.ctrl || modifiers.alt) {
+        commit();
+        return false;
+    }
+    if (isCharacterKey(virtualKey, modifiers.shift))
+        return typeCharacterKey(virtualKey, modifiers);
+    switch (virtualKey) {
+    case vk::Space:
+    case vk::Convert:
+        startConversion();
+        return true;
+    case vk::Return:
+        commit();
+        return true;
+    case vk::Escape:
+        cancel();
+        return true;
+    case vk::Back:
+        composer_.removeBeforeCaret();
+        changed();
+        return true;
+    case vk::Delete:
+        composer_.finalizePending();
+        composer_.removeAfterCaret();
+        changed();
+        return true;
+    case vk::Left:
+    case vk::Right:
+    case vk::Home:
+    case vk::End: {
+        composer_.finalizePending();
+        const int at = composer_.caretIndex();
+        const int end = int(composer_.elements().size());
+        if (virtualKey == vk::Left)
+            composer_.setCaretIndex(qMax(0, at - 1));
+        else if (virtualKey == vk::Right)
+            composer_.setCaretIndex(qMin(end, at + 1));
+        else
+            composer_.setCaretIndex(virtualKey == vk::Home ? 0 : end);
+        changed();
+        return true;
+    }
+    case vk::Up:
+    case vk::Down:
+        return true; // nothing to choose before converting; the caret stays in the composition
+    default:
+        break;
+    }
+    if (virtualKey >= vk::F6 && virtualKey <= vk::F10) {
+        convertWhole(virtualKey);
+        return true;
+    }
+    commit();
+    return false;
+}
+
+bool InputMethod::typeCharacterKey(int virtualKey, KeyModifiers modifiers)
+{
+    const QChar letter = letterOf(virtualKey, modifiers.shift != capsLock_);
+    if (letter != QChar()) {
+        composer_.typeLetter(letter);
+        changed();
+        return true;
+    }
+    const auto character = layoutCharacter(virtualKey, modifiers.shift);
+    if (!character)
+        return false;
+    composer_.typeCharacter(*character);
+    changed();
+    return true;
+}
+
+void InputMethod::convertWhole(int functionKey)
+{
+    composer_.finalizePending();
+    functionCycle_.press(functionKey, composer_.elements());
+    composer_.replaceElements(functionCycle_.converted(composer_.table()));
+    composer_.endLatinLetters();
+    changed();
+}
+
+// Tab and Shift+Tab step through the suggestions, Enter commits the one stepped to, Escape steps
+// off it.
+bool InputMethod::processSuggestionKey(int virtualKey, KeyModifiers modifiers)
+{
+    if (suggestions_->items().isEmpty() || modifiers.ctrl || modifiers.alt)
+        return false;
+    switch (virtualKey) {
+    case vk::Tab:
+        suggestions_->step(modifiers.shift);
+        return true;
+    case vk::Return:
+        if (suggestions_->currentIndex() < 0)
+            return false;
+        chooseSuggestion(suggestions_->currentIndex());
+        return true;
+    case vk::Escape:
+        return suggestions_->stepOff();
+    default:
+        return false;
+    }
+}
+
+void InputMethod::setSuggestionsEnabled(bool enabled)
+{
+    if (suggestions_->isEnabled() == enabled)
+        return;
+    suggestions_->setEnabled(enabled);
+    if (enabled && !conversion_ && !composer_.elements().isEmpty())
+        suggestions_->request();
+    else
+        suggestions_->clear();
+}
+
+void InputMethod::updateSuggestions()
+{
+    suggestions_->update();
+}
+
+void InputMethod::chooseSuggestion(int index)
+{
+    if (conversion_)
+        return;
+    const std::optional<QString> text = suggestions_->choose(index, composer_.reading());
+    if (!text)
+        return;
+    clearComposition();
+    Q_EMIT committed(*text); // before the composition is seen to go, as in commitComposition()
+    changed();
 }
 
 } // namespace pelisato

@@ -1,7 +1,11 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "ime/romajitable.h"
+#include "composer/composer.h"
+#include "composer/romajitable.h"
+#include "core/inputmode.h"
+#include "ime/functionkeys.h"
+#include "ime/suggestions.h"
 
 #include <QList>
 #include <QObject>
@@ -28,27 +32,20 @@ struct KeyModifiers
 // with F6 to F10 and to kanji with Space, offers suggestions while composing, and commits it.
 // Committed text leaves through committed(); the text area turns it into key-presses.
 //
-// Its work is split by concern: inputmethod.cpp (state and the key dispatch), composing.cpp
-// (keys while composing), functionkeys.cpp (F6 to F10), conversionkeys.cpp (keys while
-// converting) and suggestions.cpp (completions from the converter's prediction).
+// The composition itself is a Composer's, the conversion a Conversion's, the suggestions a
+// Suggestions' and the F6 to F10 cycle a FunctionKeyCycle's. The input method's own work is in
+// two files: inputmethod.cpp (state, key dispatch, keys while composing, commit and cancel,
+// set-string) and converting.cpp (the segments and candidates as shown, the candidate list, keys
+// while converting).
 class InputMethod final : public QObject
 {
     Q_OBJECT
 public:
-    // The modes (InputMode values).
-    enum Mode {
-        Hiragana = 4,
-        Katakana = 5,
-        HalfKatakana = 6,
-        FullAlphanumeric = 7,
-        HalfAlphanumeric = 8
-    };
-
     // Candidates on one page of the candidate list (numbered 1 to 9).
     static constexpr int candidatePageSize = 9;
 
     // Suggestions shown at most.
-    static constexpr int maxSuggestions = 9;
+    static constexpr int maxSuggestions = Suggestions::maxShown;
 
     // An engine converting with converter (may be null: Space then leaves the reading).
     explicit InputMethod(KanaKanjiConverter *converter = nullptr, QObject *parent = nullptr);
@@ -59,11 +56,11 @@ public:
     KanaKanjiConverter *converter() const { return converter_; }
 
     // Uses table for romaji (the standard table by default); the table must outlive the engine.
-    void setRomajiTable(const RomajiTable &table) { table_ = &table; }
+    void setRomajiTable(const RomajiTable &table) { composer_.setRomajiTable(table); }
 
-    // The mode new keys are composed in (4 to 8); other values are ignored.
-    int mode() const { return mode_; }
-    void setMode(int mode);
+    // The mode new keys are composed in.
+    InputMode mode() const { return composer_.mode(); }
+    void setMode(InputMode mode) { composer_.setMode(mode); }
 
     // Caps Lock: letters are capitals unless Shift. The Caps Lock key toggles it.
     bool capsLock() const { return capsLock_; }
@@ -122,17 +119,17 @@ public:
     // Suggestions: completions of the composition from the converter's prediction, asked for
     // once the keys queued have been handled and the composition drawn (a queued event), never
     // while converting.
-    bool suggestionsEnabled() const { return suggestionsEnabled_; }
+    bool suggestionsEnabled() const { return suggestions_->isEnabled(); }
     void setSuggestionsEnabled(bool enabled);
 
     // The suggestions shown (at most maxSuggestions) and the one stepped to with Tab (-1: none).
-    QStringList suggestions() const { return suggestions_; }
-    int suggestionIndex() const { return suggestionIndex_; }
+    QStringList suggestions() const { return suggestions_->items(); }
+    int suggestionIndex() const { return suggestions_->currentIndex(); }
 
     // Commits suggestion index in place of the composition (a click in the suggestion list).
     void chooseSuggestion(int index);
 
-    // Asks the converter for suggestions now; the queued event after a key lands here.
+    // Asks the converter for suggestions now, as the queued event after a key does.
     void updateSuggestions();
 
     // Drops the composition.
@@ -154,76 +151,37 @@ Q_SIGNALS:
     // Suggestions are wanted and there is no converter yet: a receiver may set one now.
     void converterNeeded();
 
-protected:
-    bool event(QEvent *event) override;
-
 private:
-    // One character (code point) of the composition and the keys that typed it.
-    struct Element
-    {
-        QString text;
-        QString raw;               // romaji or ASCII keys typed (F9, F10)
-        bool alphanumeric = false; // typed as letters, not as kana (F6 reads it as romaji)
-    };
+    using Element = Composer::Element;
 
-    // composing.cpp
+    // inputmethod.cpp
     bool processWithoutComposition(int virtualKey, KeyModifiers modifiers);
     bool processComposing(int virtualKey, KeyModifiers modifiers);
+    bool processSuggestionKey(int virtualKey, KeyModifiers modifiers);
     bool typeCharacterKey(int virtualKey, KeyModifiers modifiers);
-    void feedLetter(QChar letter);
-    void insertKana(const QString &kana, const QString &raw);
-    void insertLiteral(QChar character, bool asTyped);
-    void insertElement(const Element &element);
-    void finalizePending();
-    void resolvePendingOnce();
-    QString kanaForm(const QString &kana) const;
-    QString pendingShown() const;
-    // functionkeys.cpp
     void convertWhole(int functionKey);
-    void convertSegment(int functionKey);
-    void advanceFunctionCycle(int functionKey, const QList<Element> &source);
-    QList<Element> functionConversion(const QList<Element> &source, int functionKey) const;
-    // conversionkeys.cpp
+    void enterCharacters(const QStringList &characters);
+    void commitComposition(bool learn);
+    void clearComposition();
+    void changed();
+    // converting.cpp
     bool processConverting(int virtualKey, KeyModifiers modifiers);
+    void convertSegment(int functionKey);
     void startConversion();
     void backToReading();
     void commitConversion(bool learn);
     void commitFirstSegment();
     void chooseOnPage(int row);
     QList<Element> segmentElements(int segment) const;
-    // suggestions.cpp
-    bool processSuggestionKey(int virtualKey, KeyModifiers modifiers);
-    void requestSuggestions();
-    void clearSuggestions();
-    // inputmethod.cpp
-    const RomajiTable &table() const;
-    static QStringList characters(const QString &text);
-    void enterCharacters(const QStringList &characters);
-    static QString readingOf(const QList<Element> &elements);
-    void commitComposition(bool learn);
-    void clearComposition();
-    void changed();
 
     KanaKanjiConverter *converter_;
-    const RomajiTable *table_ = nullptr; // null: the standard table
-    int mode_ = Hiragana;
     bool capsLock_ = false;
-    QList<Element> elements_;
-    int caret_ = 0;   // elements before the caret
-    QString pending_; // romaji letters waiting for the rest of their syllable
+    Composer composer_;
     std::unique_ptr<Conversion> conversion_;
     QList<Element> reading_; // the composition a conversion started from
     bool listOpen_ = false;
-    int lastFunctionKey_ = 0;       // F6..F10 pressed last, 0 after any other key
-    int functionCycle_ = 0;         // presses of that key in a row, minus one
-    QList<Element> functionSource_; // the composition before the first of those presses
-    bool latin_ = false;            // a Shift-letter made the following letters Latin until commit
-    bool suggestionsEnabled_ = true;
-    bool suggestionsQueued_ = false;
-    QString suggestedReading_; // the reading the suggestions were asked for
-    QString suggestionsFor_;   // the reading the suggestions shown complete
-    QStringList suggestions_;
-    int suggestionIndex_ = -1;
+    FunctionKeyCycle functionCycle_;
+    Suggestions *suggestions_ = nullptr; // a child
 };
 
 } // namespace pelisato

@@ -25,12 +25,12 @@ bool InputMethodContext::setCompositionString(const QByteArray &character)
     return true;
 }
 
-int InputMethodContext::inputMode() const
+InputMode InputMethodContext::inputMode() const
 {
     return engine_.mode();
 }
 
-void InputMethodContext::setInputMode(int mode)
+void InputMethodContext::setInputMode(InputMode mode)
 {
     engine_.setMode(mode);
 }

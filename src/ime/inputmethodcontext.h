@@ -18,8 +18,8 @@ public:
     std::optional<QByteArray> compositionString() const override;
     std::optional<int> caretByteOffset() const override;
     bool setCompositionString(const QByteArray &character) override;
-    int inputMode() const override;
-    void setInputMode(int mode) override;
+    InputMode inputMode() const override;
+    void setInputMode(InputMode mode) override;
     void reconvert(const QString &text) override;
 
 private:

@@ -1,19 +1,13 @@
 // SPDX-License-Identifier: MIT
-// Suggestions: from the second kana of a composition, completions from the converter's
-// prediction (words it knows or learnt from the user's commits). The converter is asked after
-// the key has been handled and drawn, through an event queued behind the redraw, so a key's
-// composition never waits on it; keys queued before that event are all handled first, and only
-// the reading they leave is asked for.
-// Tab and Shift+Tab step through the suggestions, Enter commits the one stepped to, Escape
-// steps off it; a click commits one directly.
-#include "ime/inputmethod.h"
+#include "ime/suggestions.h"
 
-#include "ime/kanakanjiconverter.h"
-#include "platform/virtualkey.h"
+#include "engines/kanakanjiconverter.h"
 
 #include <QCoreApplication>
 #include <QEvent>
 #include <QPointer>
+
+#include <utility>
 
 namespace pelisato {
 
@@ -36,118 +30,101 @@ int kanaCount(const QString &reading)
 
 } // namespace
 
-void InputMethod::setSuggestionsEnabled(bool enabled)
+Suggestions::Suggestions(ReadingSource reading, QObject *parent)
+    : QObject(parent), reading_(std::move(reading))
 {
-    if (suggestionsEnabled_ == enabled)
-        return;
-    suggestionsEnabled_ = enabled;
-    if (enabled && !conversion_ && !elements_.isEmpty())
-        requestSuggestions();
-    else
-        clearSuggestions();
 }
 
-void InputMethod::requestSuggestions()
+void Suggestions::request()
 {
-    if (suggestionIndex_ != -1) {
-        suggestionIndex_ = -1;
-        Q_EMIT suggestionsChanged();
+    if (index_ != -1) {
+        index_ = -1;
+        Q_EMIT changed();
     }
-    if (!suggestionsEnabled_ || suggestionsQueued_)
+    if (!enabled_ || queued_)
         return;
-    suggestionsQueued_ = true;
+    queued_ = true;
     QCoreApplication::postEvent(this, new QEvent(suggestionRequest), suggestionRequestPriority);
 }
 
-bool InputMethod::event(QEvent *event)
+bool Suggestions::event(QEvent *event)
 {
     if (event->type() != suggestionRequest)
         return QObject::event(event);
-    updateSuggestions();
+    update();
     return true;
 }
 
-void InputMethod::updateSuggestions()
+void Suggestions::update()
 {
-    suggestionsQueued_ = false;
-    const QString reading = readingOf(elements_);
-    if (!suggestionsEnabled_ || conversion_ || kanaCount(reading) < 2) {
-        clearSuggestions();
+    queued_ = false;
+    const std::optional<QString> current = reading_();
+    if (!enabled_ || !current || kanaCount(*current) < 2) {
+        clear();
         return;
     }
-    if (reading == suggestedReading_)
+    const QString reading = *current;
+    if (reading == askedFor_)
         return;
     if (!converter_)
         Q_EMIT converterNeeded();
     if (!converter_ || !converter_->isAvailable()) {
-        clearSuggestions();
+        clear();
         return;
     }
-    suggestedReading_ = reading;
-    // An engine may answer later; by then the composition or the engine may have changed.
+    askedFor_ = reading;
+    // An engine may answer later; by then the composition or the engine may have changed, or a
+    // conversion begun.
     converter_->requestPrediction(
-        reading, maxSuggestions,
+        reading, maxShown,
         [self = QPointer(this), converter = converter_, reading](const QStringList &completions) {
-            if (!self || self->converter_ != converter || self->conversion_ ||
-                self->suggestedReading_ != reading)
+            if (!self || self->converter_ != converter || !self->reading_() ||
+                self->askedFor_ != reading)
                 return;
-            self->suggestions_ = completions;
-            self->suggestionsFor_ = reading;
-            self->suggestionIndex_ = -1;
-            Q_EMIT self->suggestionsChanged();
+            self->items_ = completions;
+            self->shownFor_ = reading;
+            self->index_ = -1;
+            Q_EMIT self->changed();
         });
 }
 
-void InputMethod::clearSuggestions()
+void Suggestions::clear()
 {
-    suggestedReading_.clear();
-    if (suggestions_.isEmpty() && suggestionIndex_ == -1)
+    askedFor_.clear();
+    if (items_.isEmpty() && index_ == -1)
         return;
-    suggestions_.clear();
-    suggestionIndex_ = -1;
-    Q_EMIT suggestionsChanged();
+    items_.clear();
+    index_ = -1;
+    Q_EMIT changed();
 }
 
-bool InputMethod::processSuggestionKey(int virtualKey, KeyModifiers modifiers)
+void Suggestions::step(bool backwards)
 {
-    if (suggestions_.isEmpty() || modifiers.ctrl || modifiers.alt)
-        return false;
-    const int count = int(suggestions_.size());
-    switch (virtualKey) {
-    case vk::Tab:
-        suggestionIndex_ = modifiers.shift
-                               ? (suggestionIndex_ <= 0 ? count - 1 : suggestionIndex_ - 1)
-                               : (suggestionIndex_ + 1) % count;
-        Q_EMIT suggestionsChanged();
-        return true;
-    case vk::Return:
-        if (suggestionIndex_ < 0)
-            return false;
-        chooseSuggestion(suggestionIndex_);
-        return true;
-    case vk::Escape:
-        if (suggestionIndex_ < 0)
-            return false;
-        suggestionIndex_ = -1;
-        Q_EMIT suggestionsChanged();
-        return true;
-    default:
-        return false;
-    }
+    const int count = int(items_.size());
+    if (count == 0)
+        return;
+    index_ = backwards ? (index_ <= 0 ? count - 1 : index_ - 1) : (index_ + 1) % count;
+    Q_EMIT changed();
 }
 
-void InputMethod::chooseSuggestion(int index)
+bool Suggestions::stepOff()
+{
+    if (index_ < 0)
+        return false;
+    index_ = -1;
+    Q_EMIT changed();
+    return true;
+}
+
+std::optional<QString> Suggestions::choose(int index, const QString &reading)
 {
     // Suggestions still shown for an earlier composition would drop what was typed since.
-    if (conversion_ || index < 0 || index >= suggestions_.size() ||
-        suggestionsFor_ != readingOf(elements_))
-        return;
-    const QString text = suggestions_.at(index);
+    if (index < 0 || index >= items_.size() || shownFor_ != reading)
+        return std::nullopt;
+    const QString text = items_.at(index);
     if (converter_)
         converter_->commitPrediction(index);
-    clearComposition();
-    Q_EMIT committed(text); // before the composition is seen to go, as in commitComposition()
-    changed();
+    return text;
 }
 
 } // namespace pelisato

@@ -22,18 +22,18 @@ Composition CompositionWriter::ReadComposition() const
     return {*text, charactersInCp932Bytes(*text, *caretBytes)};
 }
 
-int CompositionWriter::modeOf(QChar character)
+std::optional<InputMode> CompositionWriter::modeOf(QChar character)
 {
     const QString c(character);
     const std::optional<QByteArray> bytes = encodeCp932(c);
     if (!bytes || bytes->isEmpty())
-        return 0;
+        return std::nullopt;
     const bool sameInBothScripts = ToKatakana(c) == ToHiragana(c);
     if (bytes->size() == 1)
-        return sameInBothScripts ? 8 : 6;
+        return sameInBothScripts ? InputMode::HalfAlphanumeric : InputMode::HalfKatakana;
     if (sameInBothScripts)
-        return 7;
-    return ToHiragana(c) == c ? 4 : 5;
+        return InputMode::FullAlphanumeric;
+    return ToHiragana(c) == c ? InputMode::Hiragana : InputMode::Katakana;
 }
 
 void CompositionWriter::pressAndRelease(int virtualKey)
@@ -50,15 +50,15 @@ void CompositionWriter::WriteComposition(const QString &text)
     for (int i = 0; i < tail.size(); ++i)
         pressAndRelease(vk::Delete);
 
-    const int saved = context_.inputMode();
+    const InputMode saved = context_.inputMode();
     int entered = 0; // characters of text (not of the tail) entered
     const QString all = text + tail;
     for (int i = 0; i < all.size(); ++i) {
-        const int mode = modeOf(all.at(i));
+        const std::optional<InputMode> mode = modeOf(all.at(i));
         // A character code page 932 cannot hold would only arrive as "?"; it is left out.
-        if (mode == 0)
+        if (!mode)
             continue;
-        context_.setInputMode(mode);
+        context_.setInputMode(*mode);
         if (context_.setCompositionString(*encodeCp932(QString(all.at(i)))) && i < text.size())
             ++entered;
     }

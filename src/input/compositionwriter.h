@@ -1,9 +1,12 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "core/inputmode.h"
 #include "input/textoutput.h"
 
 #include <QString>
+
+#include <optional>
 
 namespace pelisato {
 
@@ -30,9 +33,10 @@ public:
     // Inserts text at the caret, leaving the caret after it and the input mode as it was.
     void WriteComposition(const QString &text);
 
-    // The input mode a character is written in: 8 for one byte in code page 932, 7 for two
-    // bytes that are no kana, 4 hiragana, 5 full-width katakana; 0 when it cannot be written.
-    static int modeOf(QChar character);
+    // The input mode a character is written in: half-width alphanumeric for one byte in code
+    // page 932, full-width alphanumeric for two bytes that are no kana, hiragana, full-width
+    // katakana; nothing when it cannot be written.
+    static std::optional<InputMode> modeOf(QChar character);
 
 private:
     void pressAndRelease(int virtualKey);

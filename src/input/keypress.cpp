@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "input/keypress.h"
 
+#include "core/inputmode.h"
 #include "core/keyboard.h"
 #include "core/keykinds.h"
 #include "core/stroketable.h"
@@ -16,8 +17,12 @@ namespace {
 constexpr struct
 {
     int virtualKey;
-    int mode;
-} conversionKeys[] = {{0x75, 4}, {0x76, 5}, {0x77, 6}, {0x78, 7}, {0x79, 8}};
+    InputMode mode;
+} conversionKeys[] = {{0x75, InputMode::Hiragana},
+                      {0x76, InputMode::Katakana},
+                      {0x77, InputMode::HalfKatakana},
+                      {0x78, InputMode::FullAlphanumeric},
+                      {0x79, InputMode::HalfAlphanumeric}};
 
 constexpr int f10 = 0x79;
 
@@ -85,13 +90,13 @@ void KeyPress::setModeFromKind()
     case Hiragana:
     case SymbolBoard:
     case PhonePads:
-        output_.setInputMode(Hiragana);
+        output_.setInputMode(InputMode::Hiragana);
         break;
     case Katakana:
     case HalfKatakana:
     case FullLatin:
     case HalfLatin:
-        output_.setInputMode(keyboard_.pressedKind());
+        output_.setInputMode(*inputModeOfKind(keyboard_.pressedKind()));
         break;
     default: // the keyboard-like board keeps the mode
         break;

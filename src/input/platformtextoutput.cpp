@@ -5,7 +5,7 @@
 
 namespace pelisato {
 
-void PlatformTextOutput::setInputMode(int mode)
+void PlatformTextOutput::setInputMode(InputMode mode)
 {
     context_.setInputMode(mode);
 }

@@ -22,7 +22,7 @@ public:
     void WriteComposition(const QString &text) override { writer_.WriteComposition(text); }
     void Reconvert(const QString &text) override;
     bool SendStrokes(const StrokeString &strokes) override { return sender_.SendStrokes(strokes); }
-    void setInputMode(int mode) override;
+    void setInputMode(InputMode mode) override;
 
 private:
     InputContext &context_;

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "input/textareakeys.h"
 
+#include "core/inputmode.h"
 #include "input/editabletext.h"
 #include "input/textareacallouts.h"
 #include "input/textoutput.h"
@@ -18,10 +19,21 @@ constexpr int shiftBit = 1;
 constexpr int ctrlBit = 2;
 constexpr int altBit = 4;
 
-// The kind of edit a character makes: a Delete run (127), a Back Space run (8), else typing (0).
-int runKindOf(int character)
+// The kind of edit a run that begins with character makes.
+EditKind runKindOf(int character)
 {
-    return character == 127 || character == 8 ? character : 0;
+    const auto kind = EditKind(character);
+    return kind == EditKind::DeleteRun || kind == EditKind::BackSpaceRun ? kind
+                                                                         : EditKind::Replacement;
+}
+
+// The input mode F6 to F10 select when nothing is composed.
+InputMode modeOfFunctionKey(int keyCode)
+{
+    constexpr InputMode modes[] = {InputMode::Hiragana, InputMode::Katakana,
+                                   InputMode::HalfKatakana, InputMode::FullAlphanumeric,
+                                   InputMode::HalfAlphanumeric};
+    return modes[keyCode - vk::F6];
 }
 
 } // namespace
@@ -140,7 +152,7 @@ void TextAreaKeys::keyDown(int &keyCode, int shift)
         // With something composed the key goes on to the input method, which converts it.
         if (output_.ReadComposition().text.isEmpty()) {
             closeRun();
-            output_.setInputMode(4 + keyCode - vk::F6);
+            output_.setInputMode(modeOfFunctionKey(keyCode));
             ShortcutTaken = true;
             return;
         }
@@ -154,8 +166,8 @@ void TextAreaKeys::keyDown(int &keyCode, int shift)
     // only Ctrl+Back Space and Ctrl+Delete delete, one character.
     chordEntersNothing_ =
         (shift & (ctrlBit | altBit)) && keyCode != vk::Back && keyCode != vk::Delete;
-    if (TypingState_ == 0)
-        TypingState_ = 1;
+    if (TypingState_ == TypingRunState::Idle)
+        TypingState_ = TypingRunState::Armed;
     // The text area raises no key-press for Delete. Unlike a typed character, an auto-repeated
     // Delete is captured here too: its deletions would otherwise be lost to undo.
     if (keyCode == vk::Delete) {
@@ -166,7 +178,7 @@ void TextAreaKeys::keyDown(int &keyCode, int shift)
 
 void TextAreaKeys::startRun(int character)
 {
-    TypingState_ = 2;
+    TypingState_ = TypingRunState::Capturing;
     RunFirstKey = character;
     RunText.clear();
     if (composedOver_) {
@@ -192,25 +204,26 @@ void TextAreaKeys::keyPress(int &character)
     }
     // A Back Space or Delete inside a typing run (or a character inside a deletion run) starts
     // a record of its own, so undo never removes what a run did not insert.
-    if (TypingState_ == 2 && runKindOf(character) != runKindOf(RunFirstKey)) {
+    if (TypingState_ == TypingRunState::Capturing &&
+        runKindOf(character) != runKindOf(RunFirstKey)) {
         closeRun();
-        TypingState_ = 1;
+        TypingState_ = TypingRunState::Armed;
     }
-    if (TypingState_ == 1)
+    if (TypingState_ == TypingRunState::Armed)
         startRun(character);
-    if (TypingState_ != 2)
+    if (TypingState_ != TypingRunState::Capturing)
         return;
 
     switch (runKindOf(RunFirstKey)) {
-    case 127:
+    case EditKind::DeleteRun:
         if (text_.selectionLength() == 0)
             RunText += text_.characterAfter(text_.selectionStart());
         break;
-    case 8:
+    case EditKind::BackSpaceRun:
         if (text_.selectionLength() == 0 && text_.selectionStart() != 0)
             RunText.prepend(text_.characterBefore(text_.selectionStart()));
         break;
-    default:
+    case EditKind::Replacement:
         if (inCommit_) // committed text enters as it is, line breaks too
             RunText += QChar(char16_t(character));
         else if (character == 13)
@@ -225,7 +238,7 @@ void TextAreaKeys::keyUp(int keyCode, int)
 {
     if (keyCode == vk::Apps)
         return;
-    if (TypingState_ == 2)
+    if (TypingState_ == TypingRunState::Capturing)
         closeRun();
 }
 
@@ -241,7 +254,7 @@ void TextAreaKeys::compositionDropped()
 {
     // Nothing takes the selection's place: its removal is an edit of its own.
     if (std::exchange(composedOver_, false))
-        RecordEdit(0, composedStart_, composedSelection_, {});
+        RecordEdit(EditKind::Replacement, composedStart_, composedSelection_, {});
 }
 
 void TextAreaKeys::commitBegins(bool insideKey)
@@ -251,8 +264,8 @@ void TextAreaKeys::commitBegins(bool insideKey)
     if (!insideKey)
         closeRun();
     inCommit_ = true;
-    if (TypingState_ == 0)
-        TypingState_ = 1;
+    if (TypingState_ == TypingRunState::Idle)
+        TypingState_ = TypingRunState::Armed;
 }
 
 void TextAreaKeys::commitEnds(bool insideKey)
@@ -264,12 +277,14 @@ void TextAreaKeys::commitEnds(bool insideKey)
 
 void TextAreaKeys::closeRun()
 {
-    if (TypingState_ == 2)
-        history_.RecordEdit(RunFirstKey, RunStart, RunReplaced, RunText);
-    TypingState_ = 0;
+    // A typed run's record keeps the character that began it.
+    if (TypingState_ == TypingRunState::Capturing)
+        history_.RecordEdit(EditKind(RunFirstKey), RunStart, RunReplaced, RunText);
+    TypingState_ = TypingRunState::Idle;
 }
 
-void TextAreaKeys::RecordEdit(int kind, int start, const QString &removed, const QString &inserted)
+void TextAreaKeys::RecordEdit(EditKind kind, int start, const QString &removed,
+                              const QString &inserted)
 {
     closeRun();
     history_.RecordEdit(kind, start, removed, inserted);

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "input/textareakeyhandler.h"
+#include "input/undohistory.h"
 
 #include <QString>
 
@@ -10,8 +11,10 @@ namespace pelisato {
 class EditableText;
 class KeyState;
 class TextOutput;
-class UndoHistory;
 struct TextAreaCallOuts;
+
+// Where the typing run stands: idle, armed by a key-down, or capturing the characters of a run.
+enum class TypingRunState { Idle, Armed, Capturing };
 
 // Runs an edit command of the edit menu by its Tag.
 class EditCommandRunner
@@ -46,7 +49,7 @@ public:
     void commitEnds(bool insideKey) override;
 
     // Records the typing run being collected, then records an edit in the history.
-    void RecordEdit(int kind, int start, const QString &removed, const QString &inserted);
+    void RecordEdit(EditKind kind, int start, const QString &removed, const QString &inserted);
 
     // Records the typing run being collected, if any: the text box has already made its edits.
     void closeRun();
@@ -56,8 +59,8 @@ public:
     // Marks the Shift+Insert paste as inserted.
     void clearShiftInsertPaste() { ShiftInsertPaste_ = false; }
 
-    // 0 idle, 1 armed by a key-down, 2 capturing a run.
-    int TypingState() const { return TypingState_; }
+    // Where the typing run stands.
+    TypingRunState TypingState() const { return TypingState_; }
 
     // Whether a key code ends a typing run without recording it.
     static bool endsRun(int keyCode);
@@ -88,7 +91,7 @@ private:
     const TextAreaCallOuts &callOuts_;
     EditCommandRunner *commands_ = nullptr;
 
-    int TypingState_ = 0;
+    TypingRunState TypingState_ = TypingRunState::Idle;
     int RunFirstKey = 0;
     int RunStart = 0;
     QString RunReplaced;

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "core/inputmode.h"
 #include "core/keyentry.h"
 
 #include <QString>
@@ -43,7 +44,7 @@ public:
     virtual bool SendStrokes(const StrokeString &strokes) = 0;
 
     // Switches the text area's input mode.
-    virtual void setInputMode(int mode) = 0;
+    virtual void setInputMode(InputMode mode) = 0;
 };
 
 } // namespace pelisato

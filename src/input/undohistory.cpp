@@ -3,7 +3,8 @@
 
 namespace pelisato {
 
-void UndoHistory::RecordEdit(int kind, int start, const QString &removed, const QString &inserted)
+void UndoHistory::RecordEdit(EditKind kind, int start, const QString &removed,
+                             const QString &inserted)
 {
     if (removed.isEmpty() && inserted.isEmpty())
         return;

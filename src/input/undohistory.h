@@ -6,12 +6,17 @@
 
 namespace pelisato {
 
+// What an edit record undoes. A run's kind is the character that began it: Delete (127) and
+// Back Space (8) make deletion runs, and any other value is a replacement, which keeps its
+// first character.
+enum class EditKind : int { Replacement = 0, BackSpaceRun = 8, DeleteRun = 127 };
+
 // One step of the undo history.
 struct EditRecord
 {
-    int Kind = 0;     // 127 a Delete run, 8 a Back Space run, else an insertion or replacement
-    int Start = 0;    // selection start where the edit began
-    QString Removed;  // the selection the edit replaced or deleted first
+    EditKind Kind = EditKind::Replacement; // a replacement keeps its first character
+    int Start = 0;                         // selection start where the edit began
+    QString Removed;                       // the selection the edit replaced or deleted first
     QString Inserted; // what it inserted; for Delete and Back Space runs what they deleted
 
     bool operator==(const EditRecord &) const = default;
@@ -25,7 +30,7 @@ public:
 
     // Appends a record after cutting off the redo records and, beyond maxRecords, the oldest.
     // Nothing is recorded when removed and inserted are both empty.
-    void RecordEdit(int kind, int start, const QString &removed, const QString &inserted);
+    void RecordEdit(EditKind kind, int start, const QString &removed, const QString &inserted);
 
     // UndoList, read by 1-based position.
     const QList<EditRecord> &UndoList() const { return list_; }

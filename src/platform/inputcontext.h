@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "core/inputmode.h"
+
 #include <QByteArray>
 #include <QString>
 
@@ -26,11 +28,11 @@ public:
     // moving after it; false when the bytes are not one character.
     virtual bool setCompositionString(const QByteArray &character) = 0;
 
-    // The input mode (4 hiragana .. 8 half-width alphanumeric).
-    virtual int inputMode() const = 0;
+    // The input mode.
+    virtual InputMode inputMode() const = 0;
 
     // Switches the input mode.
-    virtual void setInputMode(int mode) = 0;
+    virtual void setInputMode(InputMode mode) = 0;
 
     // Puts text into the composition whole, every character as it is, to be converted afresh.
     virtual void reconvert(const QString &text) = 0;

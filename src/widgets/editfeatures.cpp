@@ -5,10 +5,10 @@
 #include "edit/helplauncher.h"
 #include "edit/linklauncher.h"
 #include "input/editabletext.h"
+#include "input/listmenus.h"
 #include "input/textareacallouts.h"
 #include "input/textoutput.h"
 #include "input/undohistory.h"
-#include "settings/listmenus.h"
 
 namespace pelisato {
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "edit/editpopup.h"
+#include "edit/editpopupfacts.h"
 #include "edit/popuprequest.h"
 #include "platform/keysender.h"
 #include "widgets/editpopupmenu.h"

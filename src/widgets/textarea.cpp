@@ -2,21 +2,17 @@
 #include "widgets/textarea.h"
 
 #include "edit/plaintextedittext.h"
-#include "ime/candidatelist.h"
-#include "ime/engines.h"
+#include "engines/kanakanjiconverter.h"
 #include "ime/inputmethod.h"
 #include "ime/inputmethodcontext.h"
-#include "ime/suggestionsetting.h"
 #include "platform/clipboard.h"
-#include "platform/keysender.h"
 #include "platform/virtualkey.h"
-#include "settings/settingsfolder.h"
+#include "widgets/candidatelist.h"
+#include "widgets/changedspan.h"
 
 #include <QContextMenuEvent>
-#include <QCoreApplication>
 #include <QInputMethodEvent>
 #include <QMimeData>
-#include <QPainter>
 #include <QScrollBar>
 #include <QTextBlock>
 #include <QTextLayout>
@@ -51,7 +47,11 @@ int characterOf(int virtualKey, bool ctrl)
 TextArea::TextArea(QWidget *parent)
     : QPlainTextEdit(parent), ime_(new InputMethod(nullptr, this)),
       context_(std::make_unique<InputMethodContext>(*ime_)), candidates_(new CandidateList(this)),
-      suggestionList_(new CandidateList(this))
+      suggestionList_(new CandidateList(this)), compositionView_(*this),
+      keyRepeats_([this](int virtualKey, int shift) {
+          for (TextAreaKeyHandler *handler : std::as_const(handlers_))
+              handler->keyUp(virtualKey, shift);
+      })
 {
     setObjectName(QStringLiteral("txtText"));
     setLineWrapMode(QPlainTextEdit::NoWrap);
@@ -74,16 +74,13 @@ TextArea::TextArea(QWidget *parent)
     suggestionList_->setWindowTitle(QStringLiteral("Suggestions"));
     suggestionList_->setNumbered(false);
     suggestionList_->hide();
-    ime_->setSuggestionsEnabled(suggestionsSetting(
-        SettingsFolder::forProgram(QCoreApplication::applicationDirPath() + u'/')));
-    connect(ime_, &InputMethod::suggestionsChanged, this, &TextArea::placeSuggestionList);
+    connect(ime_, &InputMethod::suggestionsChanged, this,
+            [this] { compositionView_.placeSuggestionList(); });
     connect(ime_, &InputMethod::converterNeeded, this, &TextArea::ensureConverter);
     connect(suggestionList_, &CandidateList::candidateChosen, ime_, &InputMethod::chooseSuggestion);
-    heldReleaseTimer_.setSingleShot(true);
-    heldReleaseTimer_.setInterval(50);
-    connect(&heldReleaseTimer_, &QTimer::timeout, this, &TextArea::flushHeldRelease);
-    connect(verticalScrollBar(), &QScrollBar::valueChanged, this, &TextArea::placeCandidateList);
-    connect(horizontalScrollBar(), &QScrollBar::valueChanged, this, &TextArea::placeCandidateList);
+    const auto placeCandidateList = [this] { compositionView_.placeCandidateList(); };
+    connect(verticalScrollBar(), &QScrollBar::valueChanged, this, placeCandidateList);
+    connect(horizontalScrollBar(), &QScrollBar::valueChanged, this, placeCandidateList);
 }
 
 TextArea::~TextArea()
@@ -92,12 +89,12 @@ TextArea::~TextArea()
     ime_->setConverter(nullptr);
 }
 
-int TextArea::inputMode() const
+InputMode TextArea::inputMode() const
 {
     return ime_->mode();
 }
 
-void TextArea::setInputMode(int mode)
+void TextArea::setInputMode(InputMode mode)
 {
     ime_->setMode(mode);
 }
@@ -108,13 +105,18 @@ void TextArea::setConverter(KanaKanjiConverter *converter)
     ownConverter_.reset();
 }
 
+void TextArea::setConverterFactory(std::function<std::unique_ptr<KanaKanjiConverter>()> factory)
+{
+    converterFactory_ = std::move(factory);
+}
+
 void TextArea::ensureConverter()
 {
-    if (ime_->converter())
+    if (ime_->converter() || !converterFactory_)
         return;
-    // Anthy starts at the first conversion; when it cannot, it says why once on standard error
-    // and the reading stays as it is.
-    ownConverter_ = createAnthyConverter();
+    // The engine starts at the first conversion; when it cannot, it says why once on standard
+    // error and the reading stays as it is.
+    ownConverter_ = converterFactory_();
     ime_->setConverter(ownConverter_.get());
 }
 
@@ -136,13 +138,7 @@ void TextArea::commitComposition()
 
 void TextArea::keyPressEvent(QKeyEvent *event)
 {
-    if (heldRelease_) {
-        // A press of the released key at the release's very time is the key repeating.
-        if (event->key() == heldRelease_->key && event->timestamp() == heldRelease_->time)
-            heldRelease_.reset();
-        else
-            flushHeldRelease();
-    }
+    keyRepeats_.pressed(*event);
     const std::optional<KeyStroke> stroke = keyStrokeOf(*event);
     if (!stroke) {
         passToTextBox(event);
@@ -295,16 +291,8 @@ void TextArea::dropEvent(QDropEvent *event)
     movingInside_ = true;
     QPlainTextEdit::dropEvent(event);
     movingInside_ = false;
-    const QString after = PlainTextEditText(this).text();
-    qsizetype prefix = 0;
-    while (prefix < before.size() && prefix < after.size() && before[prefix] == after[prefix])
-        ++prefix;
-    qsizetype suffix = 0;
-    while (suffix < before.size() - prefix && suffix < after.size() - prefix &&
-           before[before.size() - 1 - suffix] == after[after.size() - 1 - suffix])
-        ++suffix;
-    Q_EMIT editedByItself(int(prefix), before.mid(prefix, before.size() - prefix - suffix),
-                          after.mid(prefix, after.size() - prefix - suffix));
+    const ChangedSpan change = ChangedSpan::between(before, PlainTextEditText(this).text());
+    Q_EMIT editedByItself(change.start, change.removed, change.inserted);
 }
 
 void TextArea::contextMenuEvent(QContextMenuEvent *event)
@@ -315,7 +303,7 @@ void TextArea::contextMenuEvent(QContextMenuEvent *event)
 
 void TextArea::keyReleaseEvent(QKeyEvent *event)
 {
-    flushHeldRelease();
+    keyRepeats_.flush();
     // A held key repeats as releases and presses; only its last release is its key-up.
     if (event->isAutoRepeat()) {
         QPlainTextEdit::keyReleaseEvent(event);
@@ -326,39 +314,21 @@ void TextArea::keyReleaseEvent(QKeyEvent *event)
         const int shift = (stroke->shift ? 1 : 0) |
                           (modifiers.testFlag(Qt::ControlModifier) ? 2 : 0) |
                           (modifiers.testFlag(Qt::AltModifier) ? 4 : 0);
-        // The desktop does not always see that a release belongs to a repeat (the press that
-        // follows may not have arrived yet): a release from the desktop waits for that press
-        // for a moment.
-        if (event->timestamp() != 0 && !dynamic_cast<const VirtualKeyEvent *>(event)) {
-            heldRelease_ = HeldRelease{event->key(), event->timestamp(), stroke->virtualKey, shift};
-            heldReleaseTimer_.start();
-        } else {
-            for (TextAreaKeyHandler *handler : std::as_const(handlers_))
-                handler->keyUp(stroke->virtualKey, shift);
-        }
+        keyRepeats_.released(*event, stroke->virtualKey, shift);
     }
     QPlainTextEdit::keyReleaseEvent(event);
 }
 
-void TextArea::flushHeldRelease()
-{
-    heldReleaseTimer_.stop();
-    if (const std::optional<HeldRelease> release = std::exchange(heldRelease_, std::nullopt)) {
-        for (TextAreaKeyHandler *handler : std::as_const(handlers_))
-            handler->keyUp(release->virtualKey, release->shift);
-    }
-}
-
 void TextArea::mousePressEvent(QMouseEvent *event)
 {
-    flushHeldRelease();
+    keyRepeats_.flush();
     commitComposition();
     QPlainTextEdit::mousePressEvent(event);
 }
 
 void TextArea::focusOutEvent(QFocusEvent *event)
 {
-    flushHeldRelease();
+    keyRepeats_.flush();
     // The composition goes into the text when the focus leaves for good; a popup of the
     // program (a menu over the text area) leaves it to be worked on.
     if (event->reason() != Qt::PopupFocusReason)
@@ -371,15 +341,15 @@ void TextArea::focusOutEvent(QFocusEvent *event)
 void TextArea::focusInEvent(QFocusEvent *event)
 {
     QPlainTextEdit::focusInEvent(event);
-    placeCandidateList();
-    placeSuggestionList();
+    compositionView_.placeCandidateList();
+    compositionView_.placeSuggestionList();
 }
 
 void TextArea::resizeEvent(QResizeEvent *event)
 {
     QPlainTextEdit::resizeEvent(event);
-    placeCandidateList();
-    placeSuggestionList();
+    compositionView_.placeCandidateList();
+    compositionView_.placeSuggestionList();
 }
 
 void TextArea::onCommitted(const QString &text)
@@ -428,24 +398,7 @@ void TextArea::showComposition()
         candidates_->hide();
         return;
     }
-    QList<QInputMethodEvent::Attribute> attributes;
-    if (ime_->isConverting()) {
-        // The segments' underlines are drawn by paintEvent, each with a gap before the next.
-        const int current = ime_->currentSegment();
-        QTextCharFormat highlighted;
-        highlighted.setBackground(palette().highlight());
-        highlighted.setForeground(palette().highlightedText());
-        attributes.append({QInputMethodEvent::TextFormat, ime_->segmentStart(current),
-                           ime_->segmentLength(current), highlighted});
-        attributes.append({QInputMethodEvent::Cursor,
-                           ime_->segmentStart(current) + ime_->segmentLength(current), 0,
-                           QVariant()});
-    } else if (!text.isEmpty()) {
-        QTextCharFormat underlined;
-        underlined.setUnderlineStyle(QTextCharFormat::SingleUnderline);
-        attributes.append({QInputMethodEvent::TextFormat, 0, int(text.size()), underlined});
-        attributes.append({QInputMethodEvent::Cursor, ime_->caret(), 1, QVariant()});
-    }
+    const QList<QInputMethodEvent::Attribute> attributes = compositionView_.preeditAttributes(text);
     // The first pre-edit takes the selection's place; the commit or the drop records that.
     if (!preeditShown_ && !text.isEmpty() && textCursor().hasSelection()) {
         const PlainTextEditText plain(this);
@@ -463,29 +416,18 @@ void TextArea::showComposition()
             handler->compositionDropped();
     }
     viewport()->update();
-    placeCandidateList();
-    placeSuggestionList();
+    compositionView_.placeCandidateList();
+    compositionView_.placeSuggestionList();
 }
 
 void TextArea::paintEvent(QPaintEvent *event)
 {
     QPlainTextEdit::paintEvent(event);
-    if (!preeditShown_ || !ime_->isConverting())
-        return;
-    QPainter painter(viewport());
-    const QColor colour = palette().color(QPalette::Text);
-    for (int i = 0; i < ime_->segmentCount(); ++i) {
-        const QRect segment = segmentRect(ime_->segmentStart(i), ime_->segmentLength(i));
-        // The current segment's line is thicker; a pixel left out at either end of each line
-        // leaves a gap that shows where one segment ends and the next begins.
-        const int thickness = i == ime_->currentSegment() ? 2 : 1;
-        painter.fillRect(
-            QRect(segment.left() + 1, segment.bottom() - thickness, segment.width() - 2, thickness),
-            colour);
-    }
+    if (preeditShown_)
+        compositionView_.paintSegments();
 }
 
-QRect TextArea::segmentRect(int start, int length) const
+QRect TextArea::compositionRect(int start, int length) const
 {
     const QTextCursor cursor = textCursor();
     const QTextBlock block = cursor.block();
@@ -502,31 +444,6 @@ QRect TextArea::segmentRect(int start, int length) const
     return QRectF(blockRect.left() + x1, blockRect.top() + line.y(), qMax<qreal>(1, x2 - x1),
                   line.height())
         .toAlignedRect();
-}
-
-void TextArea::placeCandidateList()
-{
-    if (!ime_->isConverting() || !ime_->isCandidateListOpen()) {
-        candidates_->hide();
-        return;
-    }
-    candidates_->setCandidates(ime_->candidates(), ime_->candidateIndex());
-    const int current = ime_->currentSegment();
-    const QRect local = segmentRect(ime_->segmentStart(current), ime_->segmentLength(current));
-    candidates_->showUnder(QRect(viewport()->mapToGlobal(local.topLeft()), local.size()));
-}
-
-void TextArea::placeSuggestionList()
-{
-    const QStringList suggestions = ime_->suggestions();
-    if (suggestions.isEmpty() || ime_->isConverting() || !hasFocus()) {
-        suggestionList_->hide();
-        return;
-    }
-    suggestionList_->setCandidates(suggestions, ime_->suggestionIndex());
-    // Under the whole composition, so it never covers what is being typed.
-    const QRect local = segmentRect(0, int(ime_->compositionText().size()));
-    suggestionList_->showUnder(QRect(viewport()->mapToGlobal(local.topLeft()), local.size()));
 }
 
 } // namespace pelisato

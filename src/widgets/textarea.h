@@ -1,14 +1,16 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "core/inputmode.h"
 #include "input/textareakeyhandler.h"
+#include "widgets/compositionview.h"
+#include "widgets/keyrepeatfilter.h"
 
 #include <QList>
 #include <QPlainTextEdit>
-#include <QTimer>
 
+#include <functional>
 #include <memory>
-#include <optional>
 
 namespace pelisato {
 
@@ -19,8 +21,7 @@ class InputMethod;
 class KanaKanjiConverter;
 
 // The multi-line text area of the keyboard window. It keeps the keyboard focus and types
-// through the program's own input method, in the input mode (4 hiragana, 5 katakana, 6
-// half-width katakana, 7 full-width and 8 half-width alphanumeric) the keyboard sets. The
+// through the program's own input method, in the input mode the keyboard sets. The
 // composition is drawn inline at the caret, each segment underlined on its own with a gap
 // before the next, the converting segment highlighted; the suggestion list opens under it.
 class TextArea : public QPlainTextEdit
@@ -31,10 +32,10 @@ public:
     ~TextArea() override;
 
     // The input mode keys are composed in.
-    int inputMode() const;
+    InputMode inputMode() const;
 
     // Switches the input mode.
-    void setInputMode(int mode);
+    void setInputMode(InputMode mode);
 
     // The input method serving the text area.
     InputMethod &inputMethod() const { return *ime_; }
@@ -42,9 +43,13 @@ public:
     // The input context (composition in code-page-932 bytes) for the composition writer.
     InputContext &inputContext() const { return *context_; }
 
-    // Converts with converter (not owned) instead of Anthy, which is otherwise started at the
-    // first conversion.
+    // Converts with converter (not owned) instead of one made by the converter factory.
     void setConverter(KanaKanjiConverter *converter);
+
+    // Makes the converter, when none is set, at the first conversion or suggestion that needs
+    // one, so that an engine is not loaded before it is needed. Without a factory and a
+    // converter the reading stays as it is.
+    void setConverterFactory(std::function<std::unique_ptr<KanaKanjiConverter>()> factory);
 
     // Adds or removes an observer of the keyboard events (not owned).
     void addKeyHandler(TextAreaKeyHandler *handler);
@@ -62,6 +67,10 @@ public:
     // Commits whatever is composed or converted into the text as it stands; the converter
     // does not learn from it (the user chose nothing).
     void commitComposition();
+
+    // Where length characters of the composition from start lie, in the viewport's
+    // coordinates (the caret's place when the text is not laid out).
+    QRect compositionRect(int start, int length) const;
 
 Q_SIGNALS:
     // The text area is about to paste text by itself (Shift+Insert, a middle click, a drop).
@@ -90,14 +99,11 @@ private:
     void showComposition();
     void passToTextBox(QKeyEvent *event);
     void pasteByItself(const QString &text);
-    void flushHeldRelease();
-    void placeCandidateList();
-    void placeSuggestionList();
-    QRect segmentRect(int start, int length) const;
     void ensureConverter();
 
     InputMethod *ime_;
     std::unique_ptr<InputContext> context_;
+    std::function<std::unique_ptr<KanaKanjiConverter>()> converterFactory_;
     std::unique_ptr<KanaKanjiConverter> ownConverter_;
     CandidateList *candidates_;
     CandidateList *suggestionList_;
@@ -106,16 +112,8 @@ private:
     QString heldCommit_;
     bool preeditShown_ = false;
     bool movingInside_ = false; // a drop of text dragged inside the text area is under way
-    // A key's release from the desktop, until it is known not to be a repeat.
-    struct HeldRelease
-    {
-        int key;
-        quint64 time;
-        int virtualKey;
-        int shift;
-    };
-    std::optional<HeldRelease> heldRelease_;
-    QTimer heldReleaseTimer_;
+    CompositionView compositionView_;
+    KeyRepeatFilter keyRepeats_;
     Clipboard *clipboard_ = nullptr;
 };
 

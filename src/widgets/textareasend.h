@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "platform/textsendaction.h"
+#include "send/textsendaction.h"
 
 #include <QObject>
 

@@ -1,10 +1,13 @@
 // SPDX-License-Identifier: MIT
+#include "core/guarded.h"
 #include "core/keyboard.h"
 #include "core/keykinds.h"
 #include "core/programfolder.h"
 
 #include <QSignalSpy>
 #include <QTest>
+
+#include <stdexcept>
 
 using namespace pelisato;
 using namespace Qt::StringLiterals;
@@ -189,7 +192,7 @@ private Q_SLOTS:
         keyboard.SelectKeyKind(kind);
         QCOMPARE(keyboard.keys().keyText(position), face);
         QCOMPARE(keyboard.keys().keyTag(position), tag);
-        QCOMPARE(modes.last().first().toInt(), mode);
+        QCOMPARE(modes.last().first().value<InputMode>(), InputMode(mode));
         QCOMPARE(keyboard.keys().text({KeyArray::ExKey, 1}), sizeKey);
         for (int other = 4; other <= 11; ++other)
             QCOMPARE(keyboard.keys().isPressed(kindButton(other)), other == kind);
@@ -225,6 +228,35 @@ private Q_SLOTS:
         QVERIFY(!keyboard.keys().isPressed(kindButton(4)));
         QVERIFY(keyboard.keys().isPressed(kindButton(8)));
         QCOMPARE(keyboard.pressedKind(), 8);
+    }
+
+    void failedStartUpStepIsLoggedAndSkipped_data()
+    {
+        QTest::addColumn<bool>("standardException");
+        QTest::addColumn<QString>("warning");
+        QTest::newRow("a standard exception logs its message")
+            << true << u"pelisato: start-up step \"symbol groups\" failed: no symbols"_s;
+        QTest::newRow("any other exception logs an unknown error")
+            << false << u"pelisato: start-up step \"symbol groups\" failed: unknown error"_s;
+    }
+
+    // A failing step used to vanish without a trace.
+    void failedStartUpStepIsLoggedAndSkipped()
+    {
+        QFETCH(bool, standardException);
+        QFETCH(QString, warning);
+        QStringList ran;
+        QTest::ignoreMessage(QtWarningMsg, qPrintable(warning));
+
+        guarded("symbol groups", [&] {
+            ran.append(u"symbol groups begun"_s);
+            if (standardException)
+                throw std::runtime_error("no symbols");
+            throw 1;
+        });
+        guarded("first key kind", [&] { ran.append(u"first key kind"_s); });
+
+        QCOMPARE(ran, (QStringList{u"symbol groups begun"_s, u"first key kind"_s}));
     }
 };
 

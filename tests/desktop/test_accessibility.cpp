@@ -1,12 +1,15 @@
 // SPDX-License-Identifier: MIT
+#include "app/keyboardapp.h"
+#include "core/keyboard.h"
 #include "desktop/accessibility.h"
-#include "ime/candidatelist.h"
+#include "engines/linked/linkedengines.h"
 #include "ime/inputmethod.h"
 #include "platform/keysender.h"
 #include "platform/virtualkey.h"
 #include "support/fakeconverter.h"
-#include "widgets/keyboardapp.h"
+#include "widgets/candidatelist.h"
 #include "widgets/keybutton.h"
+#include "widgets/mainwindow.h"
 #include "widgets/textarea.h"
 
 #include <QAccessible>
@@ -59,7 +62,7 @@ private Q_SLOTS:
         QFETCH(int, kind);
         QFETCH(QString, key);
         QFETCH(QString, name);
-        KeyboardApp app;
+        KeyboardApp app(linkedEngines());
         app.start(u"/"_s);
         app.keyboard().SelectKeyKind(kind);
         QAccessibleInterface *button = keyOf(app, key);
@@ -73,7 +76,7 @@ private Q_SLOTS:
 
     void pressActionTypesThroughTheKey()
     {
-        KeyboardApp app;
+        KeyboardApp app(linkedEngines());
         app.start(u"/"_s);
         QSignalSpy pushed(&app.window(), &MainWindow::keyPushed);
         press(keyOf(app, u"btnKey(9)"_s));
@@ -90,7 +93,7 @@ private Q_SLOTS:
 
     void kindButtonIsCheckedWhilePressedIn()
     {
-        KeyboardApp app;
+        KeyboardApp app(linkedEngines());
         app.start(u"/"_s);
         QAccessibleInterface *hiragana = keyOf(app, u"btnKeyKind(4)"_s);
         QAccessibleInterface *katakana = keyOf(app, u"btnKeyKind(5)"_s);
@@ -106,7 +109,7 @@ private Q_SLOTS:
 
     void windowIsAFrameNamedAfterTheProgram()
     {
-        KeyboardApp app;
+        KeyboardApp app(linkedEngines());
         QAccessibleInterface *window = accessibleOf(&app.window());
         QCOMPARE(window->role(), QAccessible::Window);
         QCOMPARE(window->text(QAccessible::Name), u"Pelisato"_s);

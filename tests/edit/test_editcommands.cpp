@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "editor.h"
+#include "support/editor.h"
 #include "support/textareauser.h"
 
 #include <QTest>
@@ -88,7 +88,7 @@ private Q_SLOTS:
     {
         UndoHistory history;
         for (int i = 1; i <= 101; ++i)
-            history.RecordEdit(0, 0, {}, QString::number(i));
+            history.RecordEdit(EditKind::Replacement, 0, {}, QString::number(i));
         QCOMPARE(history.UndoList().size(), 100);
         QCOMPARE(history.UndoDepth(), 100);
         QCOMPARE(history.record(1).Inserted, u"2"_s);

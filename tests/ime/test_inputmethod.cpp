@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+#include "core/inputmode.h"
 #include "core/stroketable.h"
 #include "ime/inputmethod.h"
 #include "ime/inputmethodcontext.h"
@@ -152,7 +153,7 @@ struct TwoSegments
 void TestInputMethod::strokeTableCell_data()
 {
     QTest::addColumn<QString>("strokes");
-    QTest::addColumn<int>("mode");
+    QTest::addColumn<InputMode>("mode");
     QTest::addColumn<bool>("capsLock");
     QTest::addColumn<QString>("expected");
 
@@ -170,17 +171,25 @@ void TestInputMethod::strokeTableCell_data()
             // The letter cells are the keys of the Latin kinds: lower case unless Shift, so
             // with Caps Lock they type what they show, and without it the other case.
             const QString swapped = text.at(0).isUpper() ? toLowerLatin(text) : toUpperLatin(text);
-            QTest::newRow(name + " mode 7 caps") << cell.strokes << 7 << true << text;
-            QTest::newRow(name + " mode 8 caps") << cell.strokes << 8 << true << ToHalfWidth(text);
-            QTest::newRow(name + " mode 7") << cell.strokes << 7 << false << swapped;
-            QTest::newRow(name + " mode 8") << cell.strokes << 8 << false << ToHalfWidth(swapped);
+            QTest::newRow(name + " full-width caps")
+                << cell.strokes << InputMode::FullAlphanumeric << true << text;
+            QTest::newRow(name + " half-width caps")
+                << cell.strokes << InputMode::HalfAlphanumeric << true << ToHalfWidth(text);
+            QTest::newRow(name + " full-width")
+                << cell.strokes << InputMode::FullAlphanumeric << false << swapped;
+            QTest::newRow(name + " half-width")
+                << cell.strokes << InputMode::HalfAlphanumeric << false << ToHalfWidth(swapped);
         } else if (text == u"[" || text == u"]") {
             // The ASCII brackets share their keys with 「 」; they are the half-width form.
-            QTest::newRow(name + " mode 8") << cell.strokes << 8 << false << text;
+            QTest::newRow(name + " half-width")
+                << cell.strokes << InputMode::HalfAlphanumeric << false << text;
         } else {
-            QTest::newRow(name + " mode 4") << cell.strokes << 4 << false << text;
-            QTest::newRow(name + " mode 5") << cell.strokes << 5 << false << ToKatakana(text);
-            QTest::newRow(name + " mode 6") << cell.strokes << 6 << false << ToHalfKatakana(text);
+            QTest::newRow(name + " hiragana")
+                << cell.strokes << InputMode::Hiragana << false << text;
+            QTest::newRow(name + " katakana")
+                << cell.strokes << InputMode::Katakana << false << ToKatakana(text);
+            QTest::newRow(name + " half-width katakana")
+                << cell.strokes << InputMode::HalfKatakana << false << ToHalfKatakana(text);
         }
     }
 }
@@ -188,7 +197,7 @@ void TestInputMethod::strokeTableCell_data()
 void TestInputMethod::strokeTableCell()
 {
     QFETCH(QString, strokes);
-    QFETCH(int, mode);
+    QFETCH(InputMode, mode);
     QFETCH(bool, capsLock);
     QFETCH(QString, expected);
     InputMethod ime;
@@ -238,20 +247,20 @@ void TestInputMethod::romaji()
 
 void TestInputMethod::pendingConsonantShows_data()
 {
-    QTest::addColumn<int>("mode");
+    QTest::addColumn<InputMode>("mode");
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("shown");
     QTest::addColumn<int>("caret");
-    QTest::newRow("k in hiragana") << 4 << u"k"_s << u"ｋ"_s << 1;
-    QTest::newRow("ky after kana") << 4 << u"aky"_s << u"あｋｙ"_s << 3;
-    QTest::newRow("k in half-width katakana") << 6 << u"k"_s << u"k"_s << 1;
-    QTest::newRow("doubled waits") << 5 << u"kk"_s << u"ッｋ"_s << 2;
-    QTest::newRow("n waits") << 4 << u"kan"_s << u"かｎ"_s << 2;
+    QTest::newRow("k in hiragana") << InputMode::Hiragana << u"k"_s << u"ｋ"_s << 1;
+    QTest::newRow("ky after kana") << InputMode::Hiragana << u"aky"_s << u"あｋｙ"_s << 3;
+    QTest::newRow("k in half-width katakana") << InputMode::HalfKatakana << u"k"_s << u"k"_s << 1;
+    QTest::newRow("doubled waits") << InputMode::Katakana << u"kk"_s << u"ッｋ"_s << 2;
+    QTest::newRow("n waits") << InputMode::Hiragana << u"kan"_s << u"かｎ"_s << 2;
 }
 
 void TestInputMethod::pendingConsonantShows()
 {
-    QFETCH(int, mode);
+    QFETCH(InputMode, mode);
     QFETCH(QString, typed);
     QFETCH(QString, shown);
     QFETCH(int, caret);
@@ -264,19 +273,20 @@ void TestInputMethod::pendingConsonantShows()
 
 void TestInputMethod::punctuation_data()
 {
-    QTest::addColumn<int>("mode");
+    QTest::addColumn<InputMode>("mode");
     QTest::addColumn<QString>("shown");
     const QString typed = u",.-[]/\\~"_s;
-    QTest::newRow("hiragana") << 4 << u"、。ー「」・￥～"_s;
-    QTest::newRow("katakana") << 5 << u"、。ー「」・￥～"_s;
-    QTest::newRow("half-width katakana") << 6 << ToHalfWidth(u"、。ー「」・￥～"_s);
-    QTest::newRow("full-width") << 7 << u"，．－［］／￥～"_s;
-    QTest::newRow("half-width") << 8 << u",.-[]/\\~"_s;
+    QTest::newRow("hiragana") << InputMode::Hiragana << u"、。ー「」・￥～"_s;
+    QTest::newRow("katakana") << InputMode::Katakana << u"、。ー「」・￥～"_s;
+    QTest::newRow("half-width katakana")
+        << InputMode::HalfKatakana << ToHalfWidth(u"、。ー「」・￥～"_s);
+    QTest::newRow("full-width") << InputMode::FullAlphanumeric << u"，．－［］／￥～"_s;
+    QTest::newRow("half-width") << InputMode::HalfAlphanumeric << u",.-[]/\\~"_s;
 }
 
 void TestInputMethod::punctuation()
 {
-    QFETCH(int, mode);
+    QFETCH(InputMode, mode);
     QFETCH(QString, shown);
     InputMethod ime;
     ime.setMode(mode);
@@ -347,18 +357,18 @@ void TestInputMethod::enterCommitsAndEscapeCancels()
 
 void TestInputMethod::spaceWithoutComposition_data()
 {
-    QTest::addColumn<int>("mode");
+    QTest::addColumn<InputMode>("mode");
     QTest::addColumn<QString>("space");
-    QTest::newRow("hiragana") << 4 << u"\u3000"_s;
-    QTest::newRow("katakana") << 5 << u"\u3000"_s;
-    QTest::newRow("half-width katakana") << 6 << u" "_s;
-    QTest::newRow("full-width") << 7 << u"\u3000"_s;
-    QTest::newRow("half-width") << 8 << u" "_s;
+    QTest::newRow("hiragana") << InputMode::Hiragana << u"\u3000"_s;
+    QTest::newRow("katakana") << InputMode::Katakana << u"\u3000"_s;
+    QTest::newRow("half-width katakana") << InputMode::HalfKatakana << u" "_s;
+    QTest::newRow("full-width") << InputMode::FullAlphanumeric << u"\u3000"_s;
+    QTest::newRow("half-width") << InputMode::HalfAlphanumeric << u" "_s;
 }
 
 void TestInputMethod::spaceWithoutComposition()
 {
-    QFETCH(int, mode);
+    QFETCH(InputMode, mode);
     QFETCH(QString, space);
     InputMethod ime;
     ime.setMode(mode);
@@ -413,32 +423,36 @@ void TestInputMethod::keyWithoutMeaningCommitsFirst()
 
 void TestInputMethod::functionKeys_data()
 {
-    QTest::addColumn<int>("mode");
+    QTest::addColumn<InputMode>("mode");
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QList<int>>("keys");
     QTest::addColumn<QStringList>("shown"); // after each key
     QTest::newRow("kana F7 gives katakana")
-        << 4 << u"kana"_s << QList<int>{vk::F7} << QStringList{u"カナ"_s};
+        << InputMode::Hiragana << u"kana"_s << QList<int>{vk::F7} << QStringList{u"カナ"_s};
     QTest::newRow("F10 cycles lower, upper, capitalised")
-        << 4 << u"ka"_s << QList<int>{vk::F10, vk::F10, vk::F10, vk::F10}
+        << InputMode::Hiragana << u"ka"_s << QList<int>{vk::F10, vk::F10, vk::F10, vk::F10}
         << QStringList{u"ka"_s, u"KA"_s, u"Ka"_s, u"ka"_s};
-    QTest::newRow("F9 cycles in full width") << 4 << u"ka"_s << QList<int>{vk::F9, vk::F9, vk::F9}
-                                             << QStringList{u"ｋａ"_s, u"ＫＡ"_s, u"Ｋａ"_s};
+    QTest::newRow("F9 cycles in full width")
+        << InputMode::Hiragana << u"ka"_s << QList<int>{vk::F9, vk::F9, vk::F9}
+        << QStringList{u"ｋａ"_s, u"ＫＡ"_s, u"Ｋａ"_s};
     QTest::newRow("F8 then F6 back to hiragana")
-        << 4 << u"kanji"_s << QList<int>{vk::F8, vk::F6} << QStringList{u"ｶﾝｼﾞ"_s, u"かんじ"_s};
+        << InputMode::Hiragana << u"kanji"_s << QList<int>{vk::F8, vk::F6}
+        << QStringList{u"ｶﾝｼﾞ"_s, u"かんじ"_s};
     QTest::newRow("F10 then F7 reads the romaji again")
-        << 4 << u"kitte"_s << QList<int>{vk::F10, vk::F7} << QStringList{u"kitte"_s, u"キッテ"_s};
+        << InputMode::Hiragana << u"kitte"_s << QList<int>{vk::F10, vk::F7}
+        << QStringList{u"kitte"_s, u"キッテ"_s};
     QTest::newRow("F9 then F10 starts at lower case")
-        << 4 << u"ka"_s << QList<int>{vk::F9, vk::F10} << QStringList{u"ｋａ"_s, u"ka"_s};
+        << InputMode::Hiragana << u"ka"_s << QList<int>{vk::F9, vk::F10}
+        << QStringList{u"ｋａ"_s, u"ka"_s};
     QTest::newRow("letters typed in half-width mode, F6")
-        << 8 << u"kana"_s << QList<int>{vk::F6} << QStringList{u"かな"_s};
+        << InputMode::HalfAlphanumeric << u"kana"_s << QList<int>{vk::F6} << QStringList{u"かな"_s};
     QTest::newRow("pending n resolved")
-        << 4 << u"hon"_s << QList<int>{vk::F7} << QStringList{u"ホン"_s};
+        << InputMode::Hiragana << u"hon"_s << QList<int>{vk::F7} << QStringList{u"ホン"_s};
 }
 
 void TestInputMethod::functionKeys()
 {
-    QFETCH(int, mode);
+    QFETCH(InputMode, mode);
     QFETCH(QString, typed);
     QFETCH(QList<int>, keys);
     QFETCH(QStringList, shown);
@@ -584,7 +598,7 @@ void TestInputMethod::candidateClickChooses()
 void TestInputMethod::kanjiInTheCompositionConverts()
 {
     // Reconversion: kanji entered into the composition go to the converter as they are, and
-    // katakana typed in mode 6 go as hiragana.
+    // half-width katakana go as hiragana.
     FakeConverter converter;
     converter.addWord(u"漢字"_s, {u"漢字"_s, u"感じ"_s});
     converter.addWord(u"かな"_s, {u"仮名"_s});
@@ -595,7 +609,7 @@ void TestInputMethod::kanjiInTheCompositionConverts()
     QVERIFY(ime.processKey(vk::Space));
     QCOMPARE(ime.compositionText(), u"感じ"_s);
     ime.cancel();
-    ime.setMode(6);
+    ime.setMode(InputMode::HalfKatakana);
     typeText(ime, u"kana"_s);
     QCOMPARE(ime.compositionText(), u"ｶﾅ"_s);
     QVERIFY(ime.processKey(vk::Space));
@@ -638,10 +652,11 @@ void TestInputMethod::contextReportsBytes()
     QCOMPARE(ime.compositionText(), u"あaいう"_s);
     QCOMPARE(context.caretByteOffset(), 3);
     QVERIFY(!context.setCompositionString(QByteArray("ab")));
-    context.setInputMode(6);
-    QCOMPARE(ime.mode(), 6);
-    context.setInputMode(3);
-    QCOMPARE(context.inputMode(), 6);
+    context.setInputMode(InputMode::HalfKatakana);
+    QCOMPARE(ime.mode(), InputMode::HalfKatakana);
+    QCOMPARE(context.inputMode(), InputMode::HalfKatakana);
+    // A number that names no mode (a fuzz byte, a kind button's tag) is refused where it arrives.
+    QVERIFY(!inputModeOf(3));
 }
 
 void TestInputMethod::testRomajiTable()
@@ -795,27 +810,31 @@ void TestInputMethod::zSequences()
 
 void TestInputMethod::latinAfterCapital_data()
 {
-    QTest::addColumn<int>("mode");
+    QTest::addColumn<InputMode>("mode");
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QList<int>>("keys");
     QTest::addColumn<QString>("shown");
-    QTest::newRow("Tokyo in hiragana") << 4 << u"Tokyo"_s << QList<int>{} << u"Tokyo"_s;
-    QTest::newRow("Tokyo in katakana") << 5 << u"Tokyo"_s << QList<int>{} << u"Tokyo"_s;
+    QTest::newRow("Tokyo in hiragana")
+        << InputMode::Hiragana << u"Tokyo"_s << QList<int>{} << u"Tokyo"_s;
+    QTest::newRow("Tokyo in katakana")
+        << InputMode::Katakana << u"Tokyo"_s << QList<int>{} << u"Tokyo"_s;
     QTest::newRow("Tokyo then F10 stays Tokyo")
-        << 4 << u"Tokyo"_s << QList<int>{vk::F10} << u"Tokyo"_s;
+        << InputMode::Hiragana << u"Tokyo"_s << QList<int>{vk::F10} << u"Tokyo"_s;
     QTest::newRow("Tokyo then F10 twice")
-        << 4 << u"Tokyo"_s << QList<int>{vk::F10, vk::F10} << u"tokyo"_s;
-    QTest::newRow("Tokyo then F9") << 4 << u"Tokyo"_s << QList<int>{vk::F9} << u"Ｔｏｋｙｏ"_s;
+        << InputMode::Hiragana << u"Tokyo"_s << QList<int>{vk::F10, vk::F10} << u"tokyo"_s;
+    QTest::newRow("Tokyo then F9")
+        << InputMode::Hiragana << u"Tokyo"_s << QList<int>{vk::F9} << u"Ｔｏｋｙｏ"_s;
     QTest::newRow("kana before the capital stay kana, a capital alone keeps full width")
-        << 4 << u"noA"_s << QList<int>{} << u"のＡ"_s;
+        << InputMode::Hiragana << u"noA"_s << QList<int>{} << u"のＡ"_s;
     QTest::newRow("after F6 letters are kana again")
-        << 4 << u"Ka"_s << QList<int>{vk::F6, 0x49} << u"かい"_s;
-    QTest::newRow("full-width mode keeps its width") << 7 << u"Ka"_s << QList<int>{} << u"Ｋａ"_s;
+        << InputMode::Hiragana << u"Ka"_s << QList<int>{vk::F6, 0x49} << u"かい"_s;
+    QTest::newRow("full-width mode keeps its width")
+        << InputMode::FullAlphanumeric << u"Ka"_s << QList<int>{} << u"Ｋａ"_s;
 }
 
 void TestInputMethod::latinAfterCapital()
 {
-    QFETCH(int, mode);
+    QFETCH(InputMode, mode);
     QFETCH(QString, typed);
     QFETCH(QList<int>, keys);
     QFETCH(QString, shown);
@@ -830,7 +849,9 @@ void TestInputMethod::latinAfterCapital()
     ime.processKey(vk::Return);
     QCOMPARE(commits.texts, QStringList{shown});
     typeText(ime, u"ka"_s);
-    QCOMPARE(ime.compositionText(), mode == 7 ? u"ｋａ"_s : mode == 5 ? u"カ"_s : u"か"_s);
+    QCOMPARE(ime.compositionText(), mode == InputMode::FullAlphanumeric ? u"ｋａ"_s
+                                    : mode == InputMode::Katakana       ? u"カ"_s
+                                                                        : u"か"_s);
 }
 
 void TestInputMethod::functionKeyOnSegment_data()

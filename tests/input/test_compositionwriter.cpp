@@ -33,7 +33,7 @@ struct Fixture
     {
         QStringList list;
         for (const auto &[bytes, mode] : context.entered())
-            list.append(decodeCp932(bytes).value_or(u"?"_s) + QString::number(mode));
+            list.append(decodeCp932(bytes).value_or(u"?"_s) + QString::number(int(mode)));
         return list;
     }
 
@@ -116,10 +116,10 @@ void TestCompositionWriter::write_data()
         << QStringList{u"46 down"_s, u"46 up"_s, u"46 down"_s, u"46 up"_s,
                        u"37 down"_s, u"37 up"_s, u"37 down"_s, u"37 up"_s}
         << QStringList{u"a8"_s, u"い4"_s, u"う4"_s} << u"あaいう"_s << 2;
-    QTest::newRow("Aあア, half-width ｱ in mode 8")
+    QTest::newRow("Aあア, half-width ｱ as half-width alphanumeric")
         << QString() << 0 << u"Aあアｱ"_s << QStringList()
         << QStringList{u"A8"_s, u"あ4"_s, u"ア5"_s, u"ｱ8"_s} << u"Aあアｱ"_s << 4;
-    QTest::newRow("kanji and marks in mode 7")
+    QTest::newRow("kanji and marks in full-width alphanumeric")
         << u"か"_s << 1 << u"漢ー"_s << QStringList() << QStringList{u"漢7"_s, u"ー7"_s}
         << u"か漢ー"_s << 3;
     QTest::newRow("caret at 0 re-enters everything")
@@ -145,13 +145,13 @@ void TestCompositionWriter::write()
     QFETCH(int, caretAfter);
     Fixture f;
     f.compose(composition, caret);
-    f.ime.setMode(6);
+    f.ime.setMode(InputMode::HalfKatakana);
     f.writer.WriteComposition(text);
     QCOMPARE(f.log.keys(), keys);
     QCOMPARE(f.entered(), entered);
     QCOMPARE(f.ime.compositionText(), after);
     QCOMPARE(f.ime.caret(), caretAfter);
-    QCOMPARE(f.ime.mode(), 6);
+    QCOMPARE(f.ime.mode(), InputMode::HalfKatakana);
 }
 
 void TestCompositionWriter::writeYieldsOncePerKeyPair()
@@ -166,37 +166,40 @@ void TestCompositionWriter::writeYieldsOncePerKeyPair()
 void TestCompositionWriter::writeFailingContextRestoresMode()
 {
     FailingInputContext context;
-    context.setInputMode(5);
+    context.setInputMode(InputMode::Katakana);
     EventLog log;
     RecordingKeySender keys(log);
     RecordingYield yield(log);
     CompositionWriter writer(context, keys, yield);
     writer.WriteComposition(u"あa"_s);
     QVERIFY(log.entries().isEmpty());
-    QCOMPARE(context.inputMode(), 5);
+    QCOMPARE(context.inputMode(), InputMode::Katakana);
 }
 
 void TestCompositionWriter::modeOf_data()
 {
     QTest::addColumn<QString>("character");
-    QTest::addColumn<int>("mode");
-    QTest::newRow("ASCII") << u"a"_s << 8;
-    QTest::newRow("half-width katakana") << u"ｶ"_s << 8;
-    QTest::newRow("hiragana") << u"か"_s << 4;
-    QTest::newRow("katakana") << u"カ"_s << 5;
-    QTest::newRow("ヴ stays in katakana") << u"ヴ"_s << 7;
-    QTest::newRow("ヶ") << u"ヶ"_s << 7;
-    QTest::newRow("long mark") << u"ー"_s << 7;
-    QTest::newRow("full-width letter") << u"Ａ"_s << 7;
-    QTest::newRow("kanji") << u"漢"_s << 7;
-    QTest::newRow("not in code page 932") << u"\u00E9"_s << 0;
+    QTest::addColumn<std::optional<InputMode>>("mode");
+    QTest::newRow("ASCII") << u"a"_s << std::optional(InputMode::HalfAlphanumeric);
+    QTest::newRow("half-width katakana") << u"ｶ"_s << std::optional(InputMode::HalfAlphanumeric);
+    QTest::newRow("hiragana") << u"か"_s << std::optional(InputMode::Hiragana);
+    QTest::newRow("katakana") << u"カ"_s << std::optional(InputMode::Katakana);
+    QTest::newRow("ヴ stays in katakana") << u"ヴ"_s << std::optional(InputMode::FullAlphanumeric);
+    QTest::newRow("ヶ") << u"ヶ"_s << std::optional(InputMode::FullAlphanumeric);
+    QTest::newRow("long mark") << u"ー"_s << std::optional(InputMode::FullAlphanumeric);
+    QTest::newRow("full-width letter") << u"Ａ"_s << std::optional(InputMode::FullAlphanumeric);
+    QTest::newRow("kanji") << u"漢"_s << std::optional(InputMode::FullAlphanumeric);
+    QTest::newRow("not in code page 932") << u"\u00E9"_s << std::optional<InputMode>();
 }
 
 void TestCompositionWriter::modeOf()
 {
     QFETCH(QString, character);
-    QFETCH(int, mode);
-    QCOMPARE(CompositionWriter::modeOf(character.at(0)), mode);
+    QFETCH(std::optional<InputMode>, mode);
+    const std::optional<InputMode> written = CompositionWriter::modeOf(character.at(0));
+    QCOMPARE(written.has_value(), mode.has_value());
+    if (mode)
+        QCOMPARE(*written, *mode);
 }
 
 QTEST_GUILESS_MAIN(TestCompositionWriter)

@@ -66,39 +66,42 @@ private Q_SLOTS:
     {
         QTest::addColumn<int>("kind");
         QTest::addColumn<QString>("face");
-        QTest::addColumn<int>("mode");
+        QTest::addColumn<QList<InputMode>>("modes");
         QTest::addColumn<QStringList>("written");
         QTest::addColumn<QList<StrokeString>>("sent");
         QTest::newRow("hiragana romaji")
-            << 4 << u"か"_s << 4 << QStringList() << QList{keys("K A")};
-        QTest::newRow("katakana mode") << 5 << u"カ"_s << 5 << QStringList() << QList{keys("K A")};
+            << 4 << u"か"_s << QList{InputMode::Hiragana} << QStringList() << QList{keys("K A")};
+        QTest::newRow("katakana mode")
+            << 5 << u"カ"_s << QList{InputMode::Katakana} << QStringList() << QList{keys("K A")};
         QTest::newRow("half-width katakana")
-            << 6 << u"ｶ"_s << 6 << QStringList() << QList{keys("K A")};
-        QTest::newRow("full-width capital")
-            << 7 << u"Ａ"_s << 7 << QStringList() << QList{keys("A")};
-        QTest::newRow("half-width capital")
-            << 8 << u"A"_s << 8 << QStringList() << QList{keys("A")};
+            << 6 << u"ｶ"_s << QList{InputMode::HalfKatakana} << QStringList() << QList{keys("K A")};
+        QTest::newRow("full-width capital") << 7 << u"Ａ"_s << QList{InputMode::FullAlphanumeric}
+                                            << QStringList() << QList{keys("A")};
+        QTest::newRow("half-width capital") << 8 << u"A"_s << QList{InputMode::HalfAlphanumeric}
+                                            << QStringList() << QList{keys("A")};
         QTest::newRow("symbol head is text even with strokes")
-            << 9 << u"＝"_s << 4 << QStringList{u"＝"_s} << QList<StrokeString>();
+            << 9 << u"＝"_s << QList{InputMode::Hiragana} << QStringList{u"＝"_s}
+            << QList<StrokeString>();
         QTest::newRow("unregistered symbol head is text")
-            << 9 << u"通貨"_s << 4 << QStringList{u"通貨"_s} << QList<StrokeString>();
+            << 9 << u"通貨"_s << QList{InputMode::Hiragana} << QStringList{u"通貨"_s}
+            << QList<StrokeString>();
         QTest::newRow("keyboard digit keeps the mode")
-            << 11 << u"１"_s << -1 << QStringList() << QList{keys("1")};
+            << 11 << u"１"_s << QList<InputMode>() << QStringList() << QList{keys("1")};
         QTest::newRow("keyboard tab")
-            << 11 << u"TAB"_s << -1 << QStringList() << QList{keys("0x09")};
+            << 11 << u"TAB"_s << QList<InputMode>() << QStringList() << QList{keys("0x09")};
     }
 
     void gridKeyOutput()
     {
         QFETCH(int, kind);
         QFETCH(QString, face);
-        QFETCH(int, mode);
+        QFETCH(QList<InputMode>, modes);
         QFETCH(QStringList, written);
         QFETCH(QList<StrokeString>, sent);
         Fixture f(kind);
         f.output.modes.clear();
         f.pushFace(face);
-        QCOMPARE(f.output.modes, mode < 0 ? QList<int>() : QList<int>{mode});
+        QCOMPARE(f.output.modes, modes);
         QCOMPARE(f.output.written, written);
         QCOMPARE(f.output.sent, sent);
     }
@@ -156,20 +159,22 @@ private Q_SLOTS:
         QTest::addColumn<QString>("face");
         QTest::addColumn<QString>("composition");
         QTest::addColumn<int>("presses");
-        QTest::addColumn<QList<int>>("modes");
+        QTest::addColumn<QList<InputMode>>("modes");
         QTest::addColumn<QList<StrokeString>>("sent");
         const QString f6 = u"かな\r\n変換"_s;
         const QString f10 = u" AB\r\n変換"_s;
         QTest::newRow("F6 without composition only sets the mode")
-            << f6 << QString() << 1 << QList<int>{4} << QList<StrokeString>();
+            << f6 << QString() << 1 << QList{InputMode::Hiragana} << QList<StrokeString>();
         QTest::newRow("F6 with composition reaches the input method")
-            << f6 << u"かな"_s << 1 << QList<int>() << QList{keys("0x75")};
+            << f6 << u"かな"_s << 1 << QList<InputMode>() << QList{keys("0x75")};
         QTest::newRow("F10 once sets the mode")
-            << f10 << QString() << 1 << QList<int>{8} << QList<StrokeString>();
+            << f10 << QString() << 1 << QList{InputMode::HalfAlphanumeric} << QList<StrokeString>();
         QTest::newRow("F10 twice sends F10 twice")
-            << f10 << QString() << 2 << QList<int>{8, 8} << QList{keys("0x79 0x79")};
+            << f10 << QString() << 2
+            << QList{InputMode::HalfAlphanumeric, InputMode::HalfAlphanumeric}
+            << QList{keys("0x79 0x79")};
         QTest::newRow("F10 twice with composition converts twice")
-            << f10 << u"ka"_s << 2 << QList<int>() << QList{keys("0x79"), keys("0x79")};
+            << f10 << u"ka"_s << 2 << QList<InputMode>() << QList{keys("0x79"), keys("0x79")};
     }
 
     void conversionKeys()
@@ -177,7 +182,7 @@ private Q_SLOTS:
         QFETCH(QString, face);
         QFETCH(QString, composition);
         QFETCH(int, presses);
-        QFETCH(QList<int>, modes);
+        QFETCH(QList<InputMode>, modes);
         QFETCH(QList<StrokeString>, sent);
         Fixture f(11);
         f.output.modes.clear();

@@ -27,7 +27,7 @@ private:
         QList<StrokeString> sent;
         QStringList written;
     };
-    Run run(const QString &before, int mode, int code, int caret = -1)
+    Run run(const QString &before, InputMode mode, int code, int caret = -1)
     {
         ImeOutput output;
         output.engine().setMode(mode);
@@ -91,7 +91,7 @@ private Q_SLOTS:
         QFETCH(QString, after);
         QFETCH(QByteArray, sent);
 
-        const Run result = run(before, 4, code);
+        const Run result = run(before, InputMode::Hiragana, code);
         QCOMPARE(result.after, after);
         const StrokeString expected = keys(sent);
         QCOMPARE(result.sent.join(QString()), expected);
@@ -100,29 +100,38 @@ private Q_SLOTS:
     void ringWalkInOtherScripts_data()
     {
         QTest::addColumn<QString>("before");
-        QTest::addColumn<int>("mode");
+        QTest::addColumn<InputMode>("mode");
         QTest::addColumn<int>("code");
         QTest::addColumn<QString>("after");
 
         struct Row
         {
             const char16_t *before;
-            int mode;
+            InputMode mode;
             const char16_t *after[3];
         };
         // Before and its mode, then code 0 ("ﾞ ﾟ"), code 1 ("小") and code 2 (star). The rows
         // from ウ on once did nothing: their katakana and half-width rings ran into hiragana or
         // into a dead end.
         const Row rows[] = {
-            {u"ア", 5, {u"ヴァ", u"ァ", u"ァ"}}, {u"ァ", 5, {u"ヴァ", u"ア", u"ア"}},
-            {u"カ", 5, {u"ガ", u"ヵ", u"ガ"}},   {u"ハ", 5, {u"バ", u"ハ", u"バ"}},
-            {u"ｶ", 6, {u"ｶﾞ", u"ヵ", u"ｶﾞ"}},    {u"ﾊ", 6, {u"ﾊﾞ", u"ﾊ", u"ﾊﾞ"}},
-            {u"ﾂ", 6, {u"ﾂﾞ", u"ｯ", u"ｯ"}},      {u"ウ", 5, {u"ヴ", u"ゥ", u"ゥ"}},
-            {u"ゥ", 5, {u"ヴ", u"ウ", u"ヴ"}},   {u"ｱ", 6, {u"ｳﾞｧ", u"ｧ", u"ｧ"}},
-            {u"ｧ", 6, {u"ｳﾞｧ", u"ｱ", u"ｱ"}},     {u"ｲ", 6, {u"ｳﾞｨ", u"ｨ", u"ｨ"}},
-            {u"ｳ", 6, {u"ｳﾞ", u"ｩ", u"ｩ"}},      {u"ｩ", 6, {u"ｳﾞ", u"ｳ", u"ｳﾞ"}},
-            {u"ｳﾞ", 6, {u"ｳ", u"ｩ", u"ｳ"}},      {u"ｴ", 6, {u"ｳﾞｪ", u"ｪ", u"ｪ"}},
-            {u"ｵ", 6, {u"ｳﾞｫ", u"ｫ", u"ｫ"}},     {u"ﾜ", 6, {u"ﾜ", u"ヮ", u"ヮ"}},
+            {u"ア", InputMode::Katakana, {u"ヴァ", u"ァ", u"ァ"}},
+            {u"ァ", InputMode::Katakana, {u"ヴァ", u"ア", u"ア"}},
+            {u"カ", InputMode::Katakana, {u"ガ", u"ヵ", u"ガ"}},
+            {u"ハ", InputMode::Katakana, {u"バ", u"ハ", u"バ"}},
+            {u"ｶ", InputMode::HalfKatakana, {u"ｶﾞ", u"ヵ", u"ｶﾞ"}},
+            {u"ﾊ", InputMode::HalfKatakana, {u"ﾊﾞ", u"ﾊ", u"ﾊﾞ"}},
+            {u"ﾂ", InputMode::HalfKatakana, {u"ﾂﾞ", u"ｯ", u"ｯ"}},
+            {u"ウ", InputMode::Katakana, {u"ヴ", u"ゥ", u"ゥ"}},
+            {u"ゥ", InputMode::Katakana, {u"ヴ", u"ウ", u"ヴ"}},
+            {u"ｱ", InputMode::HalfKatakana, {u"ｳﾞｧ", u"ｧ", u"ｧ"}},
+            {u"ｧ", InputMode::HalfKatakana, {u"ｳﾞｧ", u"ｱ", u"ｱ"}},
+            {u"ｲ", InputMode::HalfKatakana, {u"ｳﾞｨ", u"ｨ", u"ｨ"}},
+            {u"ｳ", InputMode::HalfKatakana, {u"ｳﾞ", u"ｩ", u"ｩ"}},
+            {u"ｩ", InputMode::HalfKatakana, {u"ｳﾞ", u"ｳ", u"ｳﾞ"}},
+            {u"ｳﾞ", InputMode::HalfKatakana, {u"ｳ", u"ｩ", u"ｳ"}},
+            {u"ｴ", InputMode::HalfKatakana, {u"ｳﾞｪ", u"ｪ", u"ｪ"}},
+            {u"ｵ", InputMode::HalfKatakana, {u"ｳﾞｫ", u"ｫ", u"ｫ"}},
+            {u"ﾜ", InputMode::HalfKatakana, {u"ﾜ", u"ヮ", u"ヮ"}},
         };
         for (const Row &row : rows) {
             for (int code = 0; code < 3; ++code) {
@@ -131,8 +140,8 @@ private Q_SLOTS:
                     << before << row.mode << code << QString::fromUtf16(row.after[code]);
             }
         }
-        QTest::newRow("voiced ｳ０") << u"ｳ０"_s << 6 << 3 << u"ｳﾞ"_s;
-        QTest::newRow("voiced ウ０") << u"ウ０"_s << 5 << 3 << u"ヴ"_s;
+        QTest::newRow("voiced ｳ０") << u"ｳ０"_s << InputMode::HalfKatakana << 3 << u"ｳﾞ"_s;
+        QTest::newRow("voiced ウ０") << u"ウ０"_s << InputMode::Katakana << 3 << u"ヴ"_s;
     }
 
     // A katakana or half-width letter walks the ring of its hiragana form and stays in its
@@ -140,7 +149,7 @@ private Q_SLOTS:
     void ringWalkInOtherScripts()
     {
         QFETCH(QString, before);
-        QFETCH(int, mode);
+        QFETCH(InputMode, mode);
         QFETCH(int, code);
         QFETCH(QString, after);
 
@@ -150,16 +159,16 @@ private Q_SLOTS:
     void secondSizePressComesBack_data()
     {
         QTest::addColumn<QString>("before");
-        QTest::addColumn<int>("mode");
-        QTest::newRow("ウ") << u"ウ"_s << 5;
-        QTest::newRow("ｱ") << u"ｱ"_s << 6;
-        QTest::newRow("ｵ") << u"ｵ"_s << 6;
+        QTest::addColumn<InputMode>("mode");
+        QTest::newRow("ウ") << u"ウ"_s << InputMode::Katakana;
+        QTest::newRow("ｱ") << u"ｱ"_s << InputMode::HalfKatakana;
+        QTest::newRow("ｵ") << u"ｵ"_s << InputMode::HalfKatakana;
     }
 
     void secondSizePressComesBack()
     {
         QFETCH(QString, before);
-        QFETCH(int, mode);
+        QFETCH(InputMode, mode);
         ImeOutput output;
         output.engine().setMode(mode);
         output.setComposition(before);
@@ -174,32 +183,37 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("before");
         QTest::addColumn<int>("caret");
-        QTest::addColumn<int>("mode");
+        QTest::addColumn<InputMode>("mode");
         QTest::addColumn<int>("code");
         QTest::addColumn<QString>("after");
 
         QTest::newRow("character before a caret inside the composition")
-            << u"かは"_s << 1 << 4 << 0 << u"がは"_s;
+            << u"かは"_s << 1 << InputMode::Hiragana << 0 << u"がは"_s;
         QTest::newRow("half-width sound mark: two characters replaced")
-            << u"ｶﾞ"_s << -1 << 6 << 0 << u"ｶ"_s;
+            << u"ｶﾞ"_s << -1 << InputMode::HalfKatakana << 0 << u"ｶ"_s;
         QTest::newRow("half-width katakana keeps its script through ヵ")
-            << u"ｶ"_s << -1 << 6 << 2 << u"ｶﾞ"_s;
-        QTest::newRow("katakana keeps its script through ヵ") << u"カ"_s << -1 << 5 << 2 << u"ガ"_s;
-        QTest::newRow("katakana small") << u"カ"_s << -1 << 5 << 1 << u"ヵ"_s;
-        QTest::newRow("capital to small letter") << u"Ａ"_s << -1 << 7 << 1 << u"ａ"_s;
-        QTest::newRow("half-width capital to small letter") << u"A"_s << -1 << 8 << 1 << u"a"_s;
-        QTest::newRow("half-width small to capital letter") << u"a"_s << -1 << 8 << 2 << u"A"_s;
-        QTest::newRow("caret at the start") << u"か"_s << 0 << 4 << 0 << u"か"_s;
-        QTest::newRow("unregistered character") << u"漢"_s << -1 << 4 << 0 << u"漢"_s;
+            << u"ｶ"_s << -1 << InputMode::HalfKatakana << 2 << u"ｶﾞ"_s;
+        QTest::newRow("katakana keeps its script through ヵ")
+            << u"カ"_s << -1 << InputMode::Katakana << 2 << u"ガ"_s;
+        QTest::newRow("katakana small") << u"カ"_s << -1 << InputMode::Katakana << 1 << u"ヵ"_s;
+        QTest::newRow("capital to small letter")
+            << u"Ａ"_s << -1 << InputMode::FullAlphanumeric << 1 << u"ａ"_s;
+        QTest::newRow("half-width capital to small letter")
+            << u"A"_s << -1 << InputMode::HalfAlphanumeric << 1 << u"a"_s;
+        QTest::newRow("half-width small to capital letter")
+            << u"a"_s << -1 << InputMode::HalfAlphanumeric << 2 << u"A"_s;
+        QTest::newRow("caret at the start") << u"か"_s << 0 << InputMode::Hiragana << 0 << u"か"_s;
+        QTest::newRow("unregistered character")
+            << u"漢"_s << -1 << InputMode::Hiragana << 0 << u"漢"_s;
         QTest::newRow("sound mark alone: the whole composition is the target")
-            << u"ﾞ"_s << -1 << 6 << 0 << u"ﾞ"_s;
+            << u"ﾞ"_s << -1 << InputMode::HalfKatakana << 0 << u"ﾞ"_s;
     }
 
     void targetAndCase()
     {
         QFETCH(QString, before);
         QFETCH(int, caret);
-        QFETCH(int, mode);
+        QFETCH(InputMode, mode);
         QFETCH(int, code);
         QFETCH(QString, after);
 
@@ -208,7 +222,7 @@ private Q_SLOTS:
 
     void halfWidthTargetSendsTwoBackSpaces()
     {
-        const Run result = run(u"ｶﾞ"_s, 6, 0);
+        const Run result = run(u"ｶﾞ"_s, InputMode::HalfKatakana, 0);
         QCOMPARE(result.sent, QList<StrokeString>{keys("0x08 0x08 K A")});
     }
 
@@ -243,7 +257,7 @@ private Q_SLOTS:
         QFETCH(QString, after);
         QFETCH(QStringList, written);
 
-        const Run result = run(before, 4, code);
+        const Run result = run(before, InputMode::Hiragana, code);
         QCOMPARE(result.after, after);
         QCOMPARE(result.written, written);
     }

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "ime/kanakanjiconverter.h"
+#include "engines/kanakanjiconverter.h"
 
 #include <QHash>
 #include <QList>

@@ -102,7 +102,7 @@ public:
         return sender_.SendStrokes(strokes);
     }
 
-    void setInputMode(int mode) override { engine_.setMode(mode); }
+    void setInputMode(InputMode mode) override { engine_.setMode(mode); }
 
     InputMethod &engine() { return engine_; }
     const EngineKeySender &keys() const { return keys_; }

@@ -25,16 +25,16 @@ public:
         entered_.append({character, inner_.inputMode()});
         return inner_.setCompositionString(character);
     }
-    int inputMode() const override { return inner_.inputMode(); }
-    void setInputMode(int mode) override { inner_.setInputMode(mode); }
+    InputMode inputMode() const override { return inner_.inputMode(); }
+    void setInputMode(InputMode mode) override { inner_.setInputMode(mode); }
     void reconvert(const QString &text) override { inner_.reconvert(text); }
 
     // Every character entered (code-page-932 bytes) with its mode, in order.
-    const QList<QPair<QByteArray, int>> &entered() const { return entered_; }
+    const QList<QPair<QByteArray, InputMode>> &entered() const { return entered_; }
 
 private:
     InputContext &inner_;
-    QList<QPair<QByteArray, int>> entered_;
+    QList<QPair<QByteArray, InputMode>> entered_;
 };
 
 // An input context whose composition calls fail, as a lost context would.
@@ -44,12 +44,12 @@ public:
     std::optional<QByteArray> compositionString() const override { return std::nullopt; }
     std::optional<int> caretByteOffset() const override { return std::nullopt; }
     bool setCompositionString(const QByteArray &) override { return false; }
-    int inputMode() const override { return mode_; }
-    void setInputMode(int mode) override { mode_ = mode; }
+    InputMode inputMode() const override { return mode_; }
+    void setInputMode(InputMode mode) override { mode_ = mode; }
     void reconvert(const QString &) override {}
 
 private:
-    int mode_ = 4;
+    InputMode mode_ = InputMode::Hiragana;
 };
 
 } // namespace pelisato

@@ -16,7 +16,7 @@ public:
     Composition composition;  // what ReadComposition reports
     QStringList written;      // texts given to WriteComposition
     QList<StrokeString> sent; // strokes given to SendStrokes
-    QList<int> modes;         // modes set, in order
+    QList<InputMode> modes;   // modes set, in order
 
     Composition ReadComposition() override { return composition; }
     void WriteComposition(const QString &text) override { written.append(text); }
@@ -25,7 +25,7 @@ public:
         sent.append(strokes);
         return true;
     }
-    void setInputMode(int mode) override { modes.append(mode); }
+    void setInputMode(InputMode mode) override { modes.append(mode); }
 
     bool nothingOutput() const { return written.isEmpty() && sent.isEmpty(); }
 };

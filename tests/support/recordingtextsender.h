@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "platform/textsendaction.h"
-#include "platform/textsender.h"
+#include "send/textsendaction.h"
+#include "send/textsender.h"
 
 #include <QStringList>
 

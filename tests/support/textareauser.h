@@ -1,10 +1,13 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "app/keyboardapp.h"
 #include "edit/plaintextedittext.h"
+#include "engines/linked/linkedengines.h"
 #include "ime/inputmethod.h"
+#include "input/undohistory.h"
 #include "support/fakeconverter.h"
-#include "widgets/keyboardapp.h"
+#include "widgets/mainwindow.h"
 #include "widgets/textarea.h"
 
 #include <QCoreApplication>
@@ -119,13 +122,15 @@ public:
     {
         QStringList out;
         for (const EditRecord &r : app.history().UndoList())
-            out.append(
-                QStringLiteral("%1|%2|%3|%4").arg(r.Kind).arg(r.Start).arg(r.Removed, r.Inserted));
+            out.append(QStringLiteral("%1|%2|%3|%4")
+                           .arg(int(r.Kind))
+                           .arg(r.Start)
+                           .arg(r.Removed, r.Inserted));
         return out;
     }
 
     FakeConverter converter; // outlives the text area's input method
-    KeyboardApp app;
+    KeyboardApp app{linkedEngines()};
     TextArea *area = app.window().textArea();
 };
 

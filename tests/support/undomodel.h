@@ -1,9 +1,12 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "ime/candidatelist.h"
+#include "edit/editcommands.h"
+#include "edit/plaintextedittext.h"
 #include "ime/inputmethod.h"
+#include "input/undohistory.h"
 #include "support/textareauser.h"
+#include "widgets/candidatelist.h"
 
 #include <QClipboard>
 #include <QFocusEvent>

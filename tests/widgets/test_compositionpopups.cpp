@@ -2,14 +2,17 @@
 // The composition as the text area draws it (one underline per segment, with gaps) and the two
 // popups beside it: the candidate list turned by its page arrows and the wheel, and the
 // suggestion list under the composition. Offscreen, with the fake converter.
-#include "ime/candidatelist.h"
-#include "ime/enginechoice.h"
+#include "app/keyboardapp.h"
+#include "engines/enginechoice.h"
+#include "engines/linked/linkedengines.h"
 #include "ime/inputmethod.h"
-#include "ime/suggestionsetting.h"
 #include "platform/keysender.h"
 #include "platform/virtualkey.h"
 #include "settings/settingsfolder.h"
+#include "settings/suggestionsetting.h"
 #include "support/fakeconverter.h"
+#include "widgets/candidatelist.h"
+#include "widgets/mainwindow.h"
 #include "widgets/textarea.h"
 
 #include <QApplication>
@@ -205,14 +208,19 @@ private Q_SLOTS:
         QCOMPARE(settings.read(u"InputMethod.ini"_s), u"Engine=anthy\r\nSuggestions=0\r\n"_s);
         QCOMPARE(engineSetting(settings), Engine::Anthy);
 
-        // The text area reads the setting of the program's settings folder.
+        // The keyboard gives its text area the setting of the program's settings folder.
+        const auto suggestionsOfKeyboard = [] {
+            KeyboardApp keyboard(linkedEngines());
+            keyboard.start(QCoreApplication::applicationDirPath());
+            return keyboard.window().textArea()->inputMethod().suggestionsEnabled();
+        };
         const SettingsFolder program =
             SettingsFolder::forProgram(QCoreApplication::applicationDirPath() + u'/');
         QVERIFY(saveSuggestionsSetting(program, false));
-        const bool enabled = TextArea().inputMethod().suggestionsEnabled();
+        const bool enabled = suggestionsOfKeyboard();
         QFile::remove(program.pathOf(u"InputMethod.ini"_s));
         QVERIFY(!enabled);
-        QVERIFY(TextArea().inputMethod().suggestionsEnabled());
+        QVERIFY(suggestionsOfKeyboard());
     }
 };
 

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+#include "core/inputmode.h"
 #include "core/keyboard.h"
 #include "widgets/keybutton.h"
 #include "widgets/mainwindow.h"
@@ -97,7 +98,7 @@ private Q_SLOTS:
         QCOMPARE(window.button({KeyArray::Key, 9})->text(), u"ｱ"_s);
         QVERIFY(window.button({KeyArray::KeyKind, 6})->isPressed());
         QVERIFY(!window.button({KeyArray::KeyKind, 4})->isPressed());
-        QCOMPARE(window.textArea()->inputMode(), 6);
+        QCOMPARE(window.textArea()->inputMode(), InputMode::HalfKatakana);
     }
 
     void gridKeyPushReportsItsIndex()

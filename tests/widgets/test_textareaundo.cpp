@@ -1,10 +1,15 @@
 // SPDX-License-Identifier: MIT
 // The undo history of the real text area with the real input method: random user actions from
 // fixed seeds against the undo invariant, and the ways text used to get lost, one by one.
+#include "edit/editcommands.h"
+#include "edit/editmenu.h"
 #include "input/platformtextoutput.h"
+#include "input/textareacallouts.h"
+#include "input/undohistory.h"
 #include "platform/eventyield.h"
 #include "platform/keysender.h"
 #include "support/undomodel.h"
+#include "widgets/mainwindow.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -471,7 +476,7 @@ private Q_SLOTS:
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write(QByteArray(300, '>'));
         file.close();
-        KeyboardApp app;
+        KeyboardApp app(linkedEngines());
         app.start(folder.path() + u'/');
         const EditMenuItem *item = app.editMenu().quotes().find(2);
         QVERIFY(item);

@@ -1,9 +1,12 @@
 // SPDX-License-Identifier: MIT
+#include "app/keyboardapp.h"
 #include "core/keyboard.h"
 #include "core/keykinds.h"
+#include "engines/linked/linkedengines.h"
 #include "ime/inputmethod.h"
+#include "input/keypress.h"
 #include "text/cp932.h"
-#include "widgets/keyboardapp.h"
+#include "widgets/mainwindow.h"
 #include "widgets/textarea.h"
 
 #include <QMessageBox>
@@ -24,7 +27,7 @@ private Q_SLOTS:
     void startsAndSaysSoOnce()
     {
         QVERIFY(!cp932Available());
-        KeyboardApp app;
+        KeyboardApp app(linkedEngines());
         app.start(u"/opt/pelisato"_s);
         const auto warnings = [&app] {
             return app.window().findChildren<QMessageBox *>(u"cp932Warning"_s).size();

@@ -1,0 +1,197 @@
+// SPDX-License-Identifier: MIT
+#include "app/commandline.h"
+
+#include "app/enginemodules.h"
+#include "settings/settingsfolder.h"
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QFileInfo>
+
+#include <cstdio>
+#include <memory>
+
+namespace pelisato {
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// The toolkit's own options: accepted here, hidden from the help, and read by the toolkit.
+struct ToolkitOption
+{
+    const char16_t *name;
+    bool takesValue;
+};
+// clang-format off
+constexpr ToolkitOption toolkitOptions[] = {
+    {u"platform", true},
+    {u"platformpluginpath", true},
+    {u"platformtheme", true},
+    {u"plugin", true},
+    {u"display", true},
+    {u"qwindowgeometry", true},
+    {u"qwindowicon", true},
+    {u"qwindowtitle", true},
+    {u"style", true},
+    {u"stylesheet", true},
+    {u"session", true},
+    {u"name", true},
+    {u"reverse", false},
+    {u"nograb", false},
+    {u"dograb", false},
+    {u"sync", false},
+    {u"widgetcount", false},
+};
+// clang-format on
+
+void write(FILE *stream, const QString &text)
+{
+    const QByteArray bytes = text.toLocal8Bit();
+    std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stream);
+    std::fflush(stream);
+}
+
+} // namespace
+
+CommandLine::CommandLine(const QStringList &arguments, const Environment &environment,
+                         const EngineReport &engineReport)
+{
+    const QString program = QFileInfo(arguments.value(0, u"pelisato"_s)).fileName();
+    // Started from the desktop, with nothing to parse: the parser is not even loaded.
+    if (arguments.size() <= 1) {
+        requireDisplay(program, environment(u"QT_QPA_PLATFORM"_s), environment);
+        return;
+    }
+    QCommandLineParser parser;
+    parser.setApplicationDescription(
+        u"An on-screen keyboard for writing Japanese with the mouse."_s);
+    // -platform and the toolkit's other one-dash words are single options, not letter groups.
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    const QCommandLineOption help({u"h"_s, u"help"_s}, u"Shows this help and ends."_s);
+    const QCommandLineOption version({u"v"_s, u"version"_s}, u"Shows the version and ends."_s);
+    const QCommandLineOption print(u"print"_s,
+                                   u"Writes the text to standard output when the window closes."_s);
+    const QCommandLineOption engine(
+        u"engine"_s,
+        u"Converts kana to kanji with <engine>: auto (Mozc where it runs, else Anthy), mozc or "
+        u"anthy. Without it, the choice kept in InputMethod.ini holds."_s,
+        u"engine"_s);
+    parser.addOptions({help, version, print, engine});
+    for (const ToolkitOption &option : toolkitOptions) {
+        QCommandLineOption hidden(QString::fromUtf16(option.name));
+        if (option.takesValue)
+            hidden.setValueName(u"value"_s);
+        hidden.setFlags(QCommandLineOption::HiddenFromHelp);
+        parser.addOption(hidden);
+    }
+
+    const bool parsed = parser.parse(arguments);
+    if (parsed && parser.isSet(engine))
+        engine_ = engineNamed(parser.value(engine));
+    if (!parsed) {
+        end(1, {}, u"%1: %2 Try --help.\n"_s.arg(program, parser.errorText()));
+    } else if (parser.isSet(engine) && !engine_) {
+        end(1, {},
+            u"%1: Unknown engine '%2': use auto, mozc or anthy.\n"_s.arg(program,
+                                                                         parser.value(engine)));
+    } else if (!parser.positionalArguments().isEmpty()) {
+        end(1, {},
+            u"%1: Unexpected argument '%2'. Try --help.\n"_s.arg(
+                program, parser.positionalArguments().constFirst()));
+    } else if (parser.isSet(help)) {
+        // The toolkit's usage line names the program only when an application object exists.
+        const QString text = parser.helpText();
+        end(0, u"Usage: %1 [options]"_s.arg(program) + text.mid(text.indexOf(u'\n')), {});
+    } else if (parser.isSet(version)) {
+        end(0, u"pelisato %1\n%2\n"_s.arg(QStringLiteral(PELISATO_VERSION), engineReport(engine_)),
+            {});
+    } else {
+        const QString platform = parser.isSet(u"platform"_s) ? parser.value(u"platform"_s)
+                                                             : environment(u"QT_QPA_PLATFORM"_s);
+        const QString display = parser.value(u"display"_s);
+        requireDisplay(program, platform, [&](const QString &name) {
+            return name == u"DISPLAY" && parser.isSet(u"display"_s) ? display : environment(name);
+        });
+        printsText_ = parser.isSet(print);
+    }
+}
+
+void CommandLine::requireDisplay(const QString &program, const QString &platform,
+                                 const Environment &environment)
+{
+    if (!hasDisplay(platform, environment))
+        end(1, {},
+            u"%1: no display to open the keyboard on (neither DISPLAY nor WAYLAND_DISPLAY "
+            u"is set)\n"_s.arg(program));
+}
+
+QString CommandLine::processVariable(const QString &name)
+{
+    return qEnvironmentVariable(name.toLocal8Bit().constData());
+}
+
+QStringList CommandLine::argumentsOf(int argc, char *argv[])
+{
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments.append(QString::fromLocal8Bit(argv[i]));
+    return arguments;
+}
+
+int CommandLine::finish() const
+{
+    write(stdout, output_);
+    write(stderr, errorOutput_);
+    return exitCode_;
+}
+
+void CommandLine::printText(const QString &text)
+{
+    if (!text.isEmpty())
+        write(stdout, text + u'\n');
+}
+
+void CommandLine::end(int exitCode, const QString &output, const QString &errorOutput)
+{
+    opensWindow_ = false;
+    exitCode_ = exitCode;
+    output_ = output;
+    errorOutput_ = errorOutput;
+}
+
+QString CommandLine::reportEngine(std::optional<Engine> engine)
+{
+    // No application object exists yet: the program's folder comes from the process itself.
+    const QString folder = QFileInfo(u"/proc/self/exe"_s).canonicalPath() + u'/';
+    const Engine chosen = engine.value_or(engineSetting(SettingsFolder::forProgram(folder)));
+    const QString line = u"conversion: %1"_s;
+    if (chosen == Engine::Anthy)
+        return line.arg(u"Anthy (chosen)"_s);
+    // The helper's process needs an application object for its events.
+    static char name[] = "pelisato";
+    static char *argv[] = {name, nullptr};
+    static int argc = 1;
+    std::unique_ptr<QCoreApplication> application;
+    if (!QCoreApplication::instance())
+        application = std::make_unique<QCoreApplication>(argc, argv);
+    const std::unique_ptr<MozcEngine> mozc = engineModules().mozc(MozcProgram::installed());
+    if (!mozc)
+        return line.arg(u"Anthy (Mozc: the Mozc module is not installed)"_s);
+    mozc->start();
+    if (mozc->waitUntilReady())
+        return line.arg(u"Mozc "_s + mozc->version());
+    return line.arg(u"Anthy (Mozc: %1)"_s.arg(mozc->failure()));
+}
+
+bool hasDisplay(const QString &platform, const CommandLine::Environment &environment)
+{
+    // The first platform of a list is the one tried first; only the two desktop window systems
+    // need a display, the others (offscreen, vnc ...) draw without one.
+    const QString first = platform.section(u';', 0, 0).section(u':', 0, 0).trimmed();
+    if (!first.isEmpty() && first != u"xcb" && !first.startsWith(u"wayland"))
+        return true;
+    return !environment(u"DISPLAY"_s).isEmpty() || !environment(u"WAYLAND_DISPLAY"_s).isEmpty();
+}
+
+} // namespace pelisato

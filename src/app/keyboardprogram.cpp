@@ -1,0 +1,80 @@
+// SPDX-License-Identifier: MIT
+#include "app/keyboardprogram.h"
+
+#include "app/commandline.h"
+#include "app/enginemodules.h"
+#include "app/keyboardapp.h"
+#include "core/keyboard.h"
+#include "core/keytablesdata.h"
+#include "desktop/accessibility.h"
+#include "desktop/afterfirstframe.h"
+#include "desktop/converternotice.h"
+#include "desktop/fixedsizeguard.h"
+#include "desktop/windowicon.h"
+#include "engines/engineswitch.h"
+#include "engines/punctuationguard.h"
+#include "settings/settingsfolder.h"
+#include "widgets/mainwindow.h"
+#include "widgets/textarea.h"
+
+#include <QApplication>
+
+namespace pelisato {
+
+using namespace Qt::StringLiterals;
+
+KeyboardProgram::KeyboardProgram(const CommandLine &commandLine) : commandLine_(commandLine) {}
+
+int KeyboardProgram::run()
+{
+    QCoreApplication::setApplicationName(u"pelisato"_s);
+    QCoreApplication::setApplicationVersion(QStringLiteral(PELISATO_VERSION));
+    // Names the desktop entry, which Wayland compositors use to find the window's icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral(PELISATO_APP_ID));
+    installAccessibility();
+
+    KeyboardApp keyboard(engineModules());
+    setUpWindowIcon(keyboard.window(), QCoreApplication::applicationDirPath());
+    TextArea *textArea = keyboard.window().textArea();
+    auto *notice = new ConverterNotice(textArea);
+    const std::unique_ptr<KanaKanjiConverter> converter =
+        startConverter(keyboard.window(), *textArea, *notice);
+    new FixedSizeGuard(&keyboard.window());
+    announceKeyChanges(keyboard.keyboard().keys(), keyboard.window());
+    keyboard.start(QCoreApplication::applicationDirPath(), builtInKeyTables());
+    const int exitCode = QApplication::exec();
+
+    if (commandLine_.printsText()) {
+        // Text still being composed belongs to what the user wrote.
+        textArea->commitComposition();
+        CommandLine::printText(textArea->toPlainText());
+    }
+    textArea->setConverter(nullptr);
+    return exitCode;
+}
+
+std::unique_ptr<KanaKanjiConverter>
+KeyboardProgram::startConverter(QWidget &window, TextArea &textArea, ConverterNotice &notice)
+{
+    const Engine engine = commandLine_.engine().value_or(
+        engineSetting(SettingsFolder::forProgram(QCoreApplication::applicationDirPath() + u'/')));
+    auto *engines = new EngineSwitch(engine, engineModules());
+    auto converter = std::make_unique<PunctuationGuard>(std::unique_ptr<EngineSwitch>(engines));
+    textArea.setConverter(converter.get());
+    // The engine in use shows in the text area's tooltip.
+    const auto showEngine = [engines, &textArea] {
+        textArea.setToolTip(u"かな漢字変換: %1"_s.arg(engines->engineInUse()));
+    };
+    showEngine();
+    QObject::connect(engines, &EngineSwitch::engineChanged, &textArea, showEngine);
+    QObject::connect(engines, &EngineSwitch::mozcGivenUp, &notice, [&notice](const QString &why) {
+        notice.tell(
+            u"Mozc を使えないため、Anthy で変換します（%1）。（クリックで閉じます）"_s.arg(why));
+    });
+    // Mozc's helper starts once the window has drawn its first frame; Anthy converts until
+    // it is ready.
+    runAfterFirstFrame(window, [engines] { engines->startMozc(); });
+    return converter;
+}
+
+} // namespace pelisato

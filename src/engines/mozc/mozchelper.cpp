@@ -1,0 +1,227 @@
+// SPDX-License-Identifier: MIT
+#include "engines/mozc/mozchelper.h"
+
+#include <QDeadlineTimer>
+#include <QPointer>
+
+namespace pelisato {
+
+using namespace Qt::StringLiterals;
+
+MozcHelper::MozcHelper(MozcProgram program, QObject *parent)
+    : QObject(parent), program_(std::move(program))
+{
+    startTimer_.setSingleShot(true);
+    connect(&startTimer_, &QTimer::timeout, this,
+            [this] { fail(u"Mozc did not answer within %1 s"_s.arg(startTimeout / 1000)); });
+}
+
+MozcHelper::~MozcHelper()
+{
+    if (!process_)
+        return;
+    process_->disconnect(this);
+    // The helper ends when its input closes; the user's server goes on serving others.
+    process_->closeWriteChannel();
+    if (!process_->waitForFinished(500)) {
+        process_->kill();
+        process_->waitForFinished(500);
+    }
+}
+
+void MozcHelper::start()
+{
+    if (state_ != State::Stopped)
+        return;
+    delete process_;
+    process_ = new QProcess(this);
+    buffer_.clear();
+    session_ = -1;
+    // The server the helper starts inherits its descriptors; its log must not reach ours.
+    process_->setStandardErrorFile(QProcess::nullDevice());
+    connect(process_, &QProcess::readyReadStandardOutput, this, &MozcHelper::readAnswers);
+    connect(process_, &QProcess::errorOccurred, this, [this](QProcess::ProcessError error) {
+        if (error == QProcess::FailedToStart)
+            fail(u"%1 could not start (is the package emacs-mozc-bin installed?)"_s.arg(
+                program_.path));
+    });
+    connect(process_, &QProcess::finished, this, [this] { fail(u"the Mozc helper ended"_s); });
+    state_ = State::Starting;
+    if (const QString refusal = program_.refusal(); !refusal.isEmpty()) {
+        fail(refusal);
+        return;
+    }
+    startTimer_.start(startTimeout);
+    process_->start(program_.path, program_.arguments);
+    if (state_ == State::Starting)
+        createEvent_ = send("CreateSession");
+}
+
+bool MozcHelper::waitUntilReady(int msecs)
+{
+    const QDeadlineTimer deadline(msecs);
+    while (state_ == State::Starting && !deadline.hasExpired()) {
+        if (!process_->waitForReadyRead(int(qMax<qint64>(1, deadline.remainingTime()))))
+            break;
+        readAnswers();
+    }
+    if (state_ == State::Starting && deadline.hasExpired())
+        fail(u"Mozc did not answer within %1 ms"_s.arg(msecs));
+    return state_ == State::Ready;
+}
+
+int MozcHelper::send(const QByteArray &command)
+{
+    const int event = nextEvent_++;
+    if (nextEvent_ > 0x7ffffff) // the helper's event numbers fit Emacs's smallest integers
+        nextEvent_ = 1;
+    QByteArray line = '(' + QByteArray::number(event) + ' ' + command;
+    process_->write(line + ")\n");
+    return event;
+}
+
+std::optional<QList<SExpression>> MozcHelper::sendKeys(const QList<QByteArray> &keys)
+{
+    if (state_ != State::Ready)
+        return std::nullopt;
+    QList<int> events;
+    const QByteArray prefix = "SendKey " + QByteArray::number(session_) + ' ';
+    for (const QByteArray &key : keys) {
+        events.append(send(prefix + key));
+        answers_.insert(events.last(), {});
+    }
+    const bool answered = waitFor(events, answerTimeout);
+    QList<SExpression> outputs;
+    for (const int event : events) {
+        const Answer answer = answers_.take(event);
+        if (answered)
+            outputs.append(answer.output.value_or(*SExpression::parse("()")));
+    }
+    if (!answered)
+        return std::nullopt;
+    return outputs;
+}
+
+void MozcHelper::sendKeysLater(const QList<QByteArray> &keys,
+                               std::function<void(std::optional<SExpression>)> done)
+{
+    if (state_ != State::Ready || keys.isEmpty()) {
+        QMetaObject::invokeMethod(
+            this, [done] { done(std::nullopt); }, Qt::QueuedConnection);
+        return;
+    }
+    const QByteArray prefix = "SendKey " + QByteArray::number(session_) + ' ';
+    int last = 0;
+    for (const QByteArray &key : keys)
+        last = send(prefix + key);
+    // The answers before the last are read and dropped as they come.
+    later_.insert(last, std::move(done));
+}
+
+bool MozcHelper::waitFor(const QList<int> &events, int msecs)
+{
+    const QDeadlineTimer deadline(msecs);
+    const auto allArrived = [&] {
+        for (const int event : events) {
+            if (!answers_.value(event).arrived)
+                return false;
+        }
+        return true;
+    };
+    while (state_ == State::Ready && !allArrived()) {
+        if (deadline.hasExpired() ||
+            !process_->waitForReadyRead(int(qMax<qint64>(1, deadline.remainingTime())))) {
+            if (state_ == State::Ready && !allArrived())
+                fail(process_->state() == QProcess::NotRunning
+                         ? u"the Mozc helper ended"_s
+                         : u"Mozc did not answer within %1 ms"_s.arg(msecs));
+            break;
+        }
+        readAnswers();
+    }
+    return state_ == State::Ready && allArrived();
+}
+
+void MozcHelper::readAnswers()
+{
+    if (!process_)
+        return;
+    buffer_ += process_->readAllStandardOutput();
+    qsizetype end;
+    while (state_ != State::Stopped && (end = buffer_.indexOf('\n')) >= 0) {
+        const QByteArray line = buffer_.left(end);
+        buffer_.remove(0, end + 1);
+        if (line.trimmed().isEmpty())
+            continue;
+        const std::optional<SExpression> answer = SExpression::parse(line);
+        if (!answer || !answer->isList()) {
+            fail(u"the Mozc helper wrote a line that is no S-expression"_s);
+            return;
+        }
+        handle(*answer);
+    }
+}
+
+void MozcHelper::handle(const SExpression &answer)
+{
+    if (answer.value(u"mozc-emacs-helper")) { // the greeting
+        if (const auto version = answer.value(u"version"))
+            version_ = version->text();
+        return;
+    }
+    if (const auto error = answer.value(u"error")) {
+        const auto message = answer.value(u"message");
+        fail(u"the Mozc helper reported %1 (%2)"_s.arg(error->text(),
+                                                       message ? message->text() : QString()));
+        return;
+    }
+    const auto eventAtom = answer.value(u"emacs-event-id");
+    const int event = eventAtom ? int(eventAtom->toInteger(-1)) : -1;
+    if (event == createEvent_ && state_ == State::Starting) {
+        const auto session = answer.value(u"emacs-session-id");
+        session_ = session ? session->toInteger(-1) : -1;
+        if (session_ < 0) {
+            fail(u"Mozc opened no session"_s);
+            return;
+        }
+        // The session opens before the server is reached; a key shows that it answers.
+        probeEvent_ = send("SendKey " + QByteArray::number(session_) + " escape");
+        return;
+    }
+    if (event == probeEvent_ && state_ == State::Starting) {
+        startTimer_.stop();
+        state_ = State::Ready;
+        Q_EMIT ready();
+        return;
+    }
+    const std::optional<SExpression> output = answer.value(u"output");
+    if (answers_.contains(event)) {
+        answers_[event] = {output, true};
+    } else if (later_.contains(event)) {
+        auto done = later_.take(event);
+        QMetaObject::invokeMethod(
+            this, [done = std::move(done), output] { done(output); }, Qt::QueuedConnection);
+    }
+}
+
+void MozcHelper::fail(const QString &reason)
+{
+    if (state_ == State::Stopped)
+        return;
+    state_ = State::Stopped;
+    failure_ = reason;
+    startTimer_.stop();
+    if (process_) {
+        process_->disconnect(this);
+        process_->kill();
+        process_->waitForFinished(500);
+    }
+    for (auto &done : later_) {
+        QMetaObject::invokeMethod(
+            this, [done = std::move(done)] { done(std::nullopt); }, Qt::QueuedConnection);
+    }
+    later_.clear();
+    Q_EMIT failed(reason);
+}
+
+} // namespace pelisato

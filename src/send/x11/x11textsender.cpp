@@ -1,0 +1,409 @@
+// SPDX-License-Identifier: MIT
+#include "send/x11/x11textsender.h"
+
+#include "send/keybatches.h"
+#include "send/typingcheck.h"
+#include "send/typingmodule.h"
+
+#include <algorithm>
+#include <chrono>
+#include <thread>
+#include <unistd.h>
+#include <vector>
+
+namespace pelisato {
+using SendStatus = TextSender::Status; // Xlib defines Status as a macro
+} // namespace pelisato
+
+// Xlib's macros (KeyPress, None, Bool, Status ...) clash with Qt names: its headers come last.
+#include <X11/XKBlib.h>
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
+#include <X11/extensions/XTest.h>
+#include <X11/keysym.h>
+
+#include "send/x11properties.h"
+
+namespace pelisato {
+
+namespace {
+
+using namespace std::chrono_literals;
+
+// How long the window manager may take to activate the target, and the user to let go of the
+// modifier of the shortcut that started the send.
+constexpr auto firstBatchTimeout = 1000ms;
+// How long clients get to read a changed keyboard map before the key presses.
+constexpr auto mapSettleTime = 50ms;
+// How long clients get to handle the key presses before the map changes again: a client reads
+// the map when it handles the change, so a later change would turn its pending keys into
+// other characters. A target that answers the window manager's ping says when it is done;
+// for one that does not, the time grows with the number of keys.
+constexpr auto pingTimeout = 3000ms;
+constexpr auto pressSettleTime = 300ms;
+constexpr auto pressSettleTimePerKey = 4ms;
+constexpr auto pollInterval = 10ms;
+
+// A connection of the typing's own, closed however the typing ends; with it end the events
+// it selected.
+struct Connection
+{
+    Display *display;
+    explicit Connection(const QByteArray &name) : display(XOpenDisplay(name.constData())) {}
+    ~Connection()
+    {
+        if (display)
+            XCloseDisplay(display);
+    }
+    Connection(const Connection &) = delete;
+    Connection &operator=(const Connection &) = delete;
+};
+
+// The spare keys: keycodes that have no keysym.
+std::vector<KeyCode> spareKeys(Display *display)
+{
+    std::vector<KeyCode> spares;
+    XkbDescPtr xkb = XkbGetMap(display, XkbKeySymsMask, XkbUseCoreKbd);
+    if (!xkb)
+        return spares;
+    for (int code = xkb->min_key_code; code <= xkb->max_key_code; ++code) {
+        if (XkbKeyNumSyms(xkb, code) == 0)
+            spares.push_back(KeyCode(code));
+    }
+    XkbFreeKeyboard(xkb, 0, True);
+    return spares;
+}
+
+// Gives spare key i keysyms[i] on one level, or no keysym when keysyms is empty. The change
+// goes through XKB: it covers the keycodes from the first to the last spare key, and the keys
+// between them are written back in their own XKB form (the core request would fold their
+// groups into its columns).
+bool setSpareKeys(Display *display, const std::vector<KeyCode> &spares,
+                  const QList<std::uint32_t> &keysyms)
+{
+    XkbDescPtr xkb = XkbGetMap(display, XkbKeyTypesMask | XkbKeySymsMask, XkbUseCoreKbd);
+    if (!xkb)
+        return false;
+    XkbMapChangesRec changes{};
+    bool changed = true;
+    // One level: a capital letter stays a capital, whatever Shift or Caps Lock say.
+    int oneLevel = XkbOneLevelIndex;
+    const int groups = keysyms.isEmpty() ? 0 : 1;
+    for (std::size_t i = 0; i < spares.size() && changed; ++i) {
+        const KeyCode key = spares[i];
+        changed =
+            XkbChangeTypesOfKey(xkb, key, groups, XkbGroup1Mask, &oneLevel, &changes) == Success;
+        if (!changed || groups == 0)
+            continue;
+        KeySym *syms = XkbResizeKeySyms(xkb, key, 1);
+        changed = syms != nullptr;
+        if (syms)
+            syms[0] = keysyms[qsizetype(i)];
+    }
+    const auto [first, last] = std::minmax_element(spares.begin(), spares.end());
+    changes.changed |= XkbKeySymsMask;
+    changes.first_key_sym = *first;
+    changes.num_key_syms = *last - *first + 1;
+    changed = changed && XkbChangeMap(display, xkb, &changes);
+    XkbFreeKeyboard(xkb, 0, True);
+    XSync(display, False);
+    return changed;
+}
+
+// Puts one batch's characters on the spare keys in one map change, named in the root window's
+// property, and takes them off again in one more.
+class SpareKeyMapping
+{
+public:
+    SpareKeyMapping(Display *display, const std::vector<KeyCode> &spares,
+                    const QList<std::uint32_t> &keysyms)
+        : display_(display), spares_(spares.begin(), spares.begin() + keysyms.size()),
+          property_(x11Atom(display, spareKeysProperty))
+    {
+        // A batch of line breaks alone needs no spare key.
+        if (spares_.empty()) {
+            applied_ = true;
+            return;
+        }
+        std::vector<long> named{long(getpid())};
+        named.insert(named.end(), spares_.begin(), spares_.end());
+        XChangeProperty(display_, DefaultRootWindow(display_), property_, XA_CARDINAL, 32,
+                        PropModeReplace, reinterpret_cast<const unsigned char *>(named.data()),
+                        int(named.size()));
+        applied_ = setSpareKeys(display_, spares_, keysyms);
+    }
+
+    ~SpareKeyMapping()
+    {
+        if (!spares_.empty() && setSpareKeys(display_, spares_, {}))
+            XDeleteProperty(display_, DefaultRootWindow(display_), property_);
+        XSync(display_, False);
+    }
+
+    SpareKeyMapping(const SpareKeyMapping &) = delete;
+    SpareKeyMapping &operator=(const SpareKeyMapping &) = delete;
+
+    // Whether the characters are on the keys.
+    bool applied() const { return applied_; }
+
+private:
+    Display *display_;
+    std::vector<KeyCode> spares_;
+    Atom property_;
+    bool applied_ = false;
+};
+
+// One send's typing on a connection of its own.
+class Typing
+{
+public:
+    Typing(Display *display, WindowId target, const std::atomic_bool &cancelled)
+        : display_(display), root_(DefaultRootWindow(display)), target_(target),
+          cancelled_(cancelled), activeAtom_(x11Atom(display, "_NET_ACTIVE_WINDOW")),
+          protocolsAtom_(x11Atom(display, "WM_PROTOCOLS")),
+          pingAtom_(x11Atom(display, "_NET_WM_PING")), escape_(XKeysymToKeycode(display, XK_Escape))
+    {
+    }
+
+    TextSender::Outcome type(const QString &text);
+
+private:
+    DesktopNow now() const;
+    bool focusInTarget() const;
+    std::optional<SendStatus> waitReady(std::chrono::milliseconds timeout) const;
+    void activate() const;
+    bool handledEvents();
+
+    Display *display_;
+    Window root_;
+    WindowId target_;
+    const std::atomic_bool &cancelled_;
+    Atom activeAtom_;
+    Atom protocolsAtom_;
+    Atom pingAtom_;
+    KeyCode escape_;
+    long pings_ = 0;
+};
+
+DesktopNow Typing::now() const
+{
+    DesktopNow now;
+    const std::vector<unsigned long> active =
+        x11PropertyItems(display_, root_, activeAtom_, XA_WINDOW);
+    now.active = active.empty() ? 0 : WindowId(active.front());
+    // The window manager moves the keyboard focus before it names the new active window: the
+    // target counts as active only while the focus is also in it.
+    if (now.active == target_ && !focusInTarget())
+        now.active = 0;
+    Window rootReturn = 0;
+    Window child = 0;
+    int rootX = 0;
+    int rootY = 0;
+    int x = 0;
+    int y = 0;
+    unsigned int mask = 0;
+    XQueryPointer(display_, root_, &rootReturn, &child, &rootX, &rootY, &x, &y, &mask);
+    now.modifierHeld = (mask & (ShiftMask | ControlMask | Mod1Mask | Mod4Mask)) != 0;
+    char keys[32] = {};
+    XQueryKeymap(display_, keys);
+    now.escapeHeld = escape_ != 0 && (keys[escape_ / 8] & (1 << (escape_ % 8))) != 0;
+    now.cancelled = cancelled_;
+    return now;
+}
+
+bool Typing::focusInTarget() const
+{
+    Window focus = 0;
+    int revert = 0;
+    XGetInputFocus(display_, &focus, &revert);
+    // The focus may be on a window inside the target; walk up to the root.
+    while (focus != 0 && focus != PointerRoot && focus != root_) {
+        if (focus == target_)
+            return true;
+        Window rootReturn = 0;
+        Window parent = 0;
+        Window *children = nullptr;
+        unsigned int count = 0;
+        if (!XQueryTree(display_, focus, &rootReturn, &parent, &children, &count))
+            return false;
+        if (children)
+            XFree(children);
+        focus = parent;
+    }
+    return false;
+}
+
+// Waits up to timeout for the target to be active with no modifier held; the reason to stop
+// when it is not by then, or at once when the user cancelled.
+std::optional<SendStatus> Typing::waitReady(std::chrono::milliseconds timeout) const
+{
+    const auto deadline = std::chrono::steady_clock::now() + timeout;
+    for (;;) {
+        const std::optional<SendStatus> reason = stopReason(now(), target_);
+        if (!reason || *reason == SendStatus::Cancelled ||
+            std::chrono::steady_clock::now() >= deadline)
+            return reason;
+        std::this_thread::sleep_for(pollInterval);
+    }
+}
+
+void Typing::activate() const
+{
+    XEvent event{};
+    event.xclient.type = ClientMessage;
+    event.xclient.window = target_;
+    event.xclient.message_type = activeAtom_;
+    event.xclient.format = 32;
+    event.xclient.data.l[0] = 2; // a request on the user's behalf, as from a pager
+    event.xclient.data.l[1] = CurrentTime;
+    XSendEvent(display_, root_, False, SubstructureRedirectMask | SubstructureNotifyMask, &event);
+    XFlush(display_);
+}
+
+// Pings the target (_NET_WM_PING) and waits for its answer: a client answers when it reaches
+// the ping in its event queue, so every key sent before has been handled. False when the
+// target does not answer pings.
+bool Typing::handledEvents()
+{
+    Atom *protocols = nullptr;
+    int count = 0;
+    bool pings = false;
+    if (XGetWMProtocols(display_, target_, &protocols, &count)) {
+        pings = std::find(protocols, protocols + count, pingAtom_) != protocols + count;
+        XFree(protocols);
+    }
+    if (!pings)
+        return false;
+    XEvent ping{};
+    ping.xclient.type = ClientMessage;
+    ping.xclient.window = target_;
+    ping.xclient.message_type = protocolsAtom_;
+    ping.xclient.format = 32;
+    ping.xclient.data.l[0] = long(pingAtom_);
+    ping.xclient.data.l[1] = ++pings_; // told apart from the window manager's own pings
+    ping.xclient.data.l[2] = long(target_);
+    XSendEvent(display_, target_, False, NoEventMask, &ping);
+    XFlush(display_);
+    const auto deadline = std::chrono::steady_clock::now() + pingTimeout;
+    while (std::chrono::steady_clock::now() < deadline) {
+        while (XPending(display_) > 0) {
+            XEvent event{};
+            XNextEvent(display_, &event);
+            if (event.type == ClientMessage && event.xclient.message_type == protocolsAtom_ &&
+                Atom(event.xclient.data.l[0]) == pingAtom_ && event.xclient.data.l[1] == pings_ &&
+                WindowId(event.xclient.data.l[2]) == target_)
+                return true;
+        }
+        std::this_thread::sleep_for(pollInterval);
+    }
+    return false;
+}
+
+TextSender::Outcome Typing::type(const QString &text)
+{
+    const std::vector<KeyCode> spares = spareKeys(display_);
+    const KeyCode returnCode = XKeysymToKeycode(display_, keysym::Return);
+    const KeyCode tabCode = XKeysymToKeycode(display_, keysym::Tab);
+    if (spares.empty() || returnCode == 0 || tabCode == 0)
+        return {SendStatus::Failed, 0};
+    const QList<KeyBatch> batches = planKeyBatches(text, int(spares.size()));
+    activate();
+    // The ping's answer goes to the root window; this connection hears it while it lasts.
+    XSelectInput(display_, root_, SubstructureNotifyMask);
+    qsizetype sent = 0;
+    for (const KeyBatch &batch : batches) {
+        if (const std::optional<SendStatus> reason = waitReady(sent == 0 ? firstBatchTimeout : 0ms))
+            return {*reason, sent};
+        const SpareKeyMapping mapping(display_, spares, batch.spareKeysyms);
+        if (!mapping.applied())
+            return {SendStatus::Failed, sent};
+        std::this_thread::sleep_for(mapSettleTime);
+        // The keys go where the focus is when the server handles them: the server is held
+        // while the check is made and the keys are handled, so no other client (the window
+        // manager) can move the focus in between.
+        XGrabServer(display_);
+        const std::optional<SendStatus> reason = waitReady(0ms);
+        for (const std::uint32_t sym : reason ? QList<std::uint32_t>() : batch.presses) {
+            KeyCode code = sym == keysym::Return ? returnCode : sym == keysym::Tab ? tabCode : 0;
+            if (code == 0)
+                code = spares[std::size_t(batch.spareKeysyms.indexOf(sym))];
+            XTestFakeKeyEvent(display_, code, True, CurrentTime);
+            XTestFakeKeyEvent(display_, code, False, CurrentTime);
+        }
+        XSync(display_, False);
+        XUngrabServer(display_);
+        XSync(display_, False);
+        if (reason)
+            return {*reason, sent};
+        if (!handledEvents())
+            std::this_thread::sleep_for(pressSettleTime +
+                                        pressSettleTimePerKey * batch.presses.size());
+        sent = batch.end;
+    }
+    // Characters that type nothing are reported by the caller; the rest is typed.
+    return {SendStatus::Typed, text.size()};
+}
+
+} // namespace
+
+std::unique_ptr<X11TextSender> X11TextSender::create(const QByteArray &displayName,
+                                                     std::function<WindowId()> target)
+{
+    const Connection connection(displayName);
+    int eventBase = 0;
+    int errorBase = 0;
+    int major = 0;
+    int minor = 0;
+    if (!connection.display ||
+        !XTestQueryExtension(connection.display, &eventBase, &errorBase, &major, &minor))
+        return nullptr;
+    return std::unique_ptr<X11TextSender>(new X11TextSender(displayName, std::move(target)));
+}
+
+X11TextSender::X11TextSender(QByteArray displayName, std::function<WindowId()> target)
+    : displayName_(std::move(displayName)), target_(std::move(target))
+{
+}
+
+TextSender::Start X11TextSender::send(const QString &text, Finished finished)
+{
+    const WindowId target = target_();
+    if (target == 0) {
+        finished({SendStatus::NoTarget, 0});
+        return Start::Typing;
+    }
+    worker_.start(
+        [name = displayName_, text, target](const std::atomic_bool &cancelled) {
+            const Connection connection(name);
+            if (!connection.display)
+                return TextSender::Outcome{SendStatus::Failed, 0};
+            return Typing(connection.display, target, cancelled).type(text);
+        },
+        std::move(finished));
+    return Start::Typing;
+}
+
+void X11TextSender::restoreSpareKeys(const QByteArray &displayName)
+{
+    const Connection connection(displayName);
+    Display *display = connection.display;
+    if (!display)
+        return;
+    const Atom property = x11Atom(display, spareKeysProperty);
+    const std::vector<unsigned long> items =
+        x11PropertyItems(display, DefaultRootWindow(display), property, XA_CARDINAL);
+    if (items.size() < 2)
+        return;
+    std::vector<KeyCode> spares;
+    for (auto it = items.begin() + 1; it != items.end(); ++it) {
+        if (*it >= 8 && *it <= 255)
+            spares.push_back(KeyCode(*it));
+    }
+    if (spares.empty())
+        return;
+    if (setSpareKeys(display, spares, {}))
+        XDeleteProperty(display, DefaultRootWindow(display), property);
+    XSync(display, False);
+}
+
+} // namespace pelisato
