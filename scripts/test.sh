@@ -11,9 +11,8 @@ werror=OFF
 [ "${CI:-}" = "true" ] && werror=ON
 
 "$top/scripts/build.sh" build -DPELISATO_WERROR=$werror
-# The end-to-end tests drive a real X server with xdotool, whose timing a loaded machine can
-# upset; a test fails when it fails twice in a row.
-(cd "$top/build" && ctest --output-on-failure -j2 --repeat until-pass:2)
+# No retries: each test waits for the state it needs, so a failure is a failure.
+(cd "$top/build" && ctest --output-on-failure -j2)
 
 # The Debian package: built and checked by lintian, then installed, started from /usr/bin and
 # removed again (that part needs root; it reports itself skipped otherwise).
@@ -24,7 +23,7 @@ export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
 export LSAN_OPTIONS=suppressions=$top/scripts/lsan.supp:print_suppressions=0
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 "$top/scripts/build.sh" build-sanitize -DPELISATO_SANITIZE=ON -DPELISATO_BENCH=OFF -DPELISATO_WERROR=$werror
-(cd "$top/build-sanitize" && ctest --output-on-failure -j2 --repeat until-pass:2)
+(cd "$top/build-sanitize" && ctest --output-on-failure -j2)
 
 # Each fuzz target for 40 seconds, in a clang build of its own.
 "$top/scripts/fuzz.sh" 40

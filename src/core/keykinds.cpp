@@ -100,12 +100,6 @@ GridFace keyboardLikeFace(const QString &face)
 
 } // namespace
 
-std::optional<InputMode> inputModeOfKind(int kind)
-{
-    // The kinds of the input modes carry the modes' numbers; no other kind does.
-    return inputModeOf(kind);
-}
-
 QString kindButtonFace(int kind)
 {
     const KindRow *row = findKind(kind);

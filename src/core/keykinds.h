@@ -6,8 +6,6 @@
 #include <QList>
 #include <QString>
 
-#include <optional>
-
 namespace pelisato {
 
 // The key kinds: which face set the 50-key grid shows. The number is the index of the kind's
@@ -25,10 +23,6 @@ enum KeyKind : int {
 inline constexpr int firstKeyKind = Hiragana;
 inline constexpr int lastKeyKind = KeyboardLike;
 inline constexpr int gridKeyCount = 50;
-
-// The input mode kind's grid types in; nothing for the symbol board, the phone pads and the
-// keyboard-like board (and for a number that is no kind).
-std::optional<InputMode> inputModeOfKind(int kind);
 
 // Face of a kind's button ("かな", "カナ", ...).
 QString kindButtonFace(int kind);

@@ -96,7 +96,8 @@ void KeyPress::setModeFromKind()
     case HalfKatakana:
     case FullLatin:
     case HalfLatin:
-        output_.setInputMode(*inputModeOfKind(keyboard_.pressedKind()));
+        // These kinds carry their mode's number.
+        output_.setInputMode(*inputModeOf(keyboard_.pressedKind()));
         break;
     default: // the keyboard-like board keeps the mode
         break;

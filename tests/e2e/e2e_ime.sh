@@ -7,7 +7,7 @@
 source "$(dirname "$0")/lib.sh"
 
 program=${1:?usage: e2e_ime.sh PROGRAM}
-e2e_require xclip xwininfo
+e2e_require xclip xwininfo import
 
 e2e_start_x
 e2e_start_bus
@@ -15,6 +15,13 @@ e2e_start_app "$program"
 e2e_focus
 
 no_candidates() { ! e2e_popup_geometry Candidates; }
+
+# list_pixels: a checksum of the candidate list as the screen shows it.
+list_pixels() {
+    local x y w h
+    read -r x y w h < <(e2e_popup_geometry Candidates) || return 1
+    import -window root -crop "${w}x${h}+${x}+${y}" rgb:- | md5sum
+}
 
 # pointer_to X Y: moves the pointer to screen pixel X,Y.
 pointer_to() {
@@ -40,8 +47,10 @@ e2e_key space space
 e2e_wait_until "the candidate list" e2e_popup_geometry Candidates
 read -r lx ly lw lh < <(e2e_popup_geometry Candidates)
 pointer_to $((lx + lw / 2)) $((ly + lh / 2))
+first_page=$(list_pixels)
 timeout 10 xdotool click 5 || e2e_fail "could not turn the wheel"
-sleep 0.5 # the page turns in the program's own time
+page_turned() { [[ $(list_pixels) != "$first_page" ]]; }
+e2e_wait_until "the list to show its second page" page_turned
 read -r lx ly lw lh < <(e2e_popup_geometry Candidates)
 row=$(((lh - 4) / 10)) # nine rows and the page line, inside a two-pixel margin
 pointer_to $((lx + lw / 2)) $((ly + 2 + 2 * row + row / 2))

@@ -50,6 +50,18 @@ expect_keymap_restored() {
     done
 }
 
+# wait_send_over: waits until the keyboard map is back and no key arrives for a second.
+wait_send_over() {
+    expect_keymap_restored
+    local before
+    before=$(cat "$E2E_DIR"/*.txt | wc -c)
+    sleep 1
+    until [[ $(cat "$E2E_DIR"/*.txt | wc -c) == "$before" ]]; do
+        before=$(cat "$E2E_DIR"/*.txt | wc -c)
+        sleep 1
+    done
+}
+
 # expect_text_area_empty: select all and copy in the text area leave a marker on the clipboard.
 expect_text_area_empty() {
     printf 'marker' | xclip -selection clipboard -i
@@ -97,7 +109,7 @@ e2e_key space
 sockets_before=$(app_sockets)
 e2e_key ctrl+Return
 e2e_wait_until "the target to receive the text" test -s "$E2E_DIR/target.txt"
-sleep 0.3 # the rest of the text
+wait_send_over
 sent=$(target_text)
 case $sent in
     日本語を* ) ;;
@@ -198,18 +210,6 @@ expect_clipboard_then_text() {
     [[ $(e2e_clipboard) == "$1" ]] || e2e_fail "$2: the clipboard holds '$(e2e_clipboard)'"
     e2e_log "ok: $2: the clipboard holds the text not sent"
     e2e_expect_text "$1" "$2"
-}
-
-# wait_send_over: waits until the keyboard map is back and no key arrives for a second.
-wait_send_over() {
-    expect_keymap_restored
-    local before
-    before=$(cat "$E2E_DIR"/*.txt | wc -c)
-    sleep 1
-    until [[ $(cat "$E2E_DIR"/*.txt | wc -c) == "$before" ]]; do
-        before=$(cat "$E2E_DIR"/*.txt | wc -c)
-        sleep 1
-    done
 }
 
 # 6. The window used before closes while the keyboard has the focus: Ctrl+Enter types into no

@@ -65,10 +65,13 @@ sleep 0.5
 
 # The target takes the focus and receives the text.
 focus sendtarget
-e2e_wait_until "the target to receive the text" test -s "$E2E_DIR/target.txt"
-sleep 0.3
+deadline=$((SECONDS + E2E_TIMEOUT))
+until [[ $(cat "$E2E_DIR/target.txt" 2>/dev/null) == 日本語 ]]; do
+    ((SECONDS < deadline)) ||
+        e2e_fail "the target received '$(cat "$E2E_DIR/target.txt" 2>/dev/null)', expected 日本語"
+    sleep 0.05
+done
 sent=$(cat "$E2E_DIR/target.txt")
-[[ $sent == 日本語 ]] || e2e_fail "the target received '$sent', expected 日本語"
 e2e_log "ok: the armed send typed '$sent' into the window that took the focus"
 
 # An armed send that no window takes within a few seconds, or that Escape cancels, types nothing
